@@ -1,0 +1,58 @@
+#pragma once
+// The host side of the framework: bodies read from files, and the host's release level.
+#include <string>
+
+#include "framework/lib/QVOutcome.h"
+#include "framework/mil/QVHandles.h"
+
+struct QVHostLoadOptions {
+  bool fixShape = false;  // run shape healing on the imported shape
+};
+
+// Reads a body from a STEP (.step, .stp), IGES (.iges, .igs) or BREP (.brep, text or binary)
+// file. Answers a null body when the file is missing, unreadable, empty or holds no face; then
+// status (when given) carries a non-zero code and QVHostLastMessage() names the file and what
+// was found. Several solids stay one body. A closed shell outside any solid becomes a solid;
+// open shells stay sheet bodies. The caller releases the body with QVHostReleaseBody.
+QVBODY QVHostLoadBody(const char* path, QVOutcome* status = nullptr,
+                      const QVHostLoadOptions& options = {});
+// The message of the last failed load (empty after a successful one).
+const std::string& QVHostLastMessage();
+// Drops the host's reference on a body.
+void QVHostReleaseBody(const QVBODY& body);
+
+// Owns a loaded body: releases it when it leaves scope. Move-only.
+class QVHostBody {
+public:
+  QVHostBody() = default;
+  explicit QVHostBody(const QVBODY& body) : body_(body) {}
+  explicit QVHostBody(const char* path, QVOutcome* status = nullptr, const QVHostLoadOptions& o = {})
+      : body_(QVHostLoadBody(path, status, o)) {}
+  ~QVHostBody() { reset(); }
+  QVHostBody(QVHostBody&& o) noexcept : body_(o.body_) { o.body_ = QVBODY(); }
+  QVHostBody& operator=(QVHostBody&& o) noexcept {
+    if (this != &o) {
+      reset();
+      body_ = o.body_;
+      o.body_ = QVBODY();
+    }
+    return *this;
+  }
+  QVHostBody(const QVHostBody&) = delete;
+  QVHostBody& operator=(const QVHostBody&) = delete;
+  const QVBODY& get() const { return body_; }
+  explicit operator bool() const { return !body_.IsNull(); }
+  void reset() {
+    if (!body_.IsNull()) QVHostReleaseBody(body_);
+    body_ = QVBODY();
+  }
+
+private:
+  QVBODY body_;
+};
+
+// The host's release level, as the installed provider answers it; null when none is known
+// (the default).
+const char* KalGetGALevel(int which);
+// Installs the provider of the release level (null restores the default).
+void QVHostSetReleaseLevelProvider(const char* (*provider)(int));

@@ -1,0 +1,7 @@
+#pragma once
+// Process switches of the chamfer suppression and its journal.
+struct KalVrmJournalList;  // record of the last suppression, see KalVrmJournal_occt.h
+
+extern int chamferSupressionThruSM;  // 0; selects nothing in this layer
+extern int journalReleaseCtrl;       // 1: the layer deletes the previous journal
+extern KalVrmJournalList* journal;   // null until a suppression succeeded
