@@ -1,0 +1,18 @@
+# The sheet-metal recognition library. Its sources are compiled once into zqv_core (static,
+# position independent), which the tests link so that they can reach the internal classes, and
+# into the shared library zqv, which exports only the interface classes and functions.
+set(zqv_folders foundation interface features analysis main bendflange stamps chamfer)
+set(zqv_sources "")
+foreach(folder ${zqv_folders})
+  file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  list(APPEND zqv_sources ${folder_sources})
+endforeach()
+
+if(zqv_sources)
+  add_library(zqv_core STATIC ${zqv_sources})
+  target_link_libraries(zqv_core PUBLIC qv_host)
+  target_compile_definitions(zqv_core PUBLIC ZQV_BUILDING)
+
+  add_library(zqv SHARED ${PROJECT_SOURCE_DIR}/cmake/zqv_entry.cpp)
+  target_link_libraries(zqv PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,zqv_core>")
+endif()

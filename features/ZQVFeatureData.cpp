@@ -1,0 +1,64 @@
+#include "features/ZQVFeatureData.h"
+
+#include <initializer_list>
+
+#include "foundation/CZQVLog.h"
+#include "foundation/ZQVDump.h"
+#include "foundation/ZQVUtil.h"
+
+ZQVFeatureData::~ZQVFeatureData() {
+  LumoList<ZQVEntity*> records;
+  GetAllEntities(records);
+  ZQVUtil::DeleteEntities(records);
+  for (int i = 0; i < children_.Count(); ++i)
+    if (ZQVFeatureData* child = children_[i]) child->RemoveFeature(this);
+}
+
+int ZQVFeatureData::IsAKindOf(const ZQVFeatureType& type) const { return type == ZQV_FEATURE_ANY; }
+
+void ZQVFeatureData::SetChildFeatures(const LumoList<ZQVFeatureData*>& children) {
+  children_ = children;
+}
+
+void ZQVFeatureData::GetChildFeatures(LumoList<ZQVFeatureData*>& out) const { out = children_; }
+
+void ZQVFeatureData::AddChildFeature(ZQVFeatureData* child) { children_.AddUnique(child); }
+
+void ZQVFeatureData::RemoveChildFeature(ZQVFeatureData* child) { children_.Remove(child); }
+
+void ZQVFeatureData::RemoveFeature(ZQVFeatureData* feature) {
+  while (children_.Remove(feature)) {
+  }
+}
+
+void ZQVFeatureData::Dump(int level, int prefix) const {
+  if (ZQVLogStream* stream = CZQVLog::GetStream(level))
+    *stream << "Feature id : " << id_ << std::endl;
+  ZQVDump::ShowFacesLabelled("Top faces ", GetTopFaces(), level, prefix);
+  ZQVDump::ShowFacesLabelled("Bottom faces ", GetBottomFaces(), level, prefix);
+  ZQVDump::ShowFacesLabelled("Lateral faces ", GetLateralFaces(), level, prefix);
+  ZQVDump::ShowFacesLabelled("Other faces ", GetOtherFaces(), level, prefix);
+}
+
+QVTransf ZQVFeatureData::GetTransf() const { return QVTransf(); }
+
+void ZQVFeatureData::GetAllEntities(LumoList<ZQVEntity*>& out) const {
+  out = top_;
+  out.AppendList(bottom_).AppendList(lateral_).AppendList(other_);
+}
+
+namespace {
+LumoEntList<QVFACE> FacesOf(std::initializer_list<const LumoList<ZQVEntity*>*> lists) {
+  LumoEntList<QVFACE> faces;
+  for (const LumoList<ZQVEntity*>* list : lists) ZQVUtil::EntitiesToFaces(*list, faces);
+  return faces;
+}
+}  // namespace
+
+LumoEntList<QVFACE> ZQVFeatureData::GetTopFaces() const { return FacesOf({&top_}); }
+LumoEntList<QVFACE> ZQVFeatureData::GetBottomFaces() const { return FacesOf({&bottom_}); }
+LumoEntList<QVFACE> ZQVFeatureData::GetLateralFaces() const { return FacesOf({&lateral_}); }
+LumoEntList<QVFACE> ZQVFeatureData::GetOtherFaces() const { return FacesOf({&other_}); }
+LumoEntList<QVFACE> ZQVFeatureData::GetAllFaces() const {
+  return FacesOf({&top_, &bottom_, &lateral_, &other_});
+}

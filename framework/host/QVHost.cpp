@@ -1,0 +1,75 @@
+// Bodies from files and shapes: the host reads the file, prepares the shape and hands a new
+// body context, holding one host reference, to the caller.
+#include "framework/host/QVHost.h"
+
+#include <Standard_Failure.hxx>
+#include <new>
+#include <stdexcept>
+
+#include "framework/host/QVHost_occt.h"
+#include "framework/host/QVShapePrep_occt.h"
+#include "framework/host/QVShapeReader_occt.h"
+#include "framework/mil/BodyContext_occt.h"
+#include "framework/mil/QVHandles_occt.h"
+
+namespace {
+
+// Codes of a failed load.
+enum HostCode { kLoaded = 0, kUnreadable = 1, kNoFace = 2, kNoContext = 3 };
+
+std::string& LastMessage() {
+  static std::string message;
+  return message;
+}
+
+QVBODY Refuse(HostCode code, const std::string& message, QVOutcome* status) {
+  LastMessage() = message;
+  if (status) *status = QVOutcome(code, nullptr);
+  return QVBODY();
+}
+
+std::string Quoted(const char* path) { return std::string("'") + path + "'"; }
+
+}  // namespace
+
+namespace qv {
+QVBODY MakeBody(const TopoDS_Shape& shape) {
+  if (shape.IsNull()) return QVBODY();
+  try {
+    auto* ctx = new BodyContext(shape);
+    ctx->AddHostReference();
+    return QVBODY(ctx->Body());
+  } catch (const Standard_Failure&) {
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception&) {
+  }
+  return QVBODY();
+}
+}  // namespace qv
+
+QVBODY QVHostLoadBody(const char* path, QVOutcome* status, const QVHostLoadOptions& options) {
+  if (!path || !*path) return Refuse(kUnreadable, "cannot read a file without a name", status);
+  TopoDS_Shape shape;
+  std::string why;
+  if (!qv::ReadShapeFile(path, shape, why))
+    return Refuse(kUnreadable, "cannot read " + Quoted(path) + ": " + why, status);
+  if (options.fixShape) shape = qv::HealShape(shape);
+  shape = qv::CloseFreeShells(shape);
+  if (qv::CountFaces(shape) == 0)
+    return Refuse(kNoFace,
+                  Quoted(path) + " holds no face (found: " + qv::DescribeContents(shape) + ")",
+                  status);
+  const QVBODY body = qv::MakeBody(shape);
+  if (body.IsNull()) return Refuse(kNoContext, "cannot build a body from " + Quoted(path), status);
+  LastMessage().clear();
+  if (status) *status = QVOutcome();
+  return body;
+}
+
+const std::string& QVHostLastMessage() { return LastMessage(); }
+
+void QVHostReleaseBody(const QVBODY& body) {
+  if (qv::BodyRec* rec = qv::BodyRecOf(body))
+    if (rec->ctx) rec->ctx->ReleaseHostReference();
+}

@@ -1,0 +1,185 @@
+// Reads STEP, IGES and BREP files with the Open CASCADE readers. The readers report through
+// the default messenger, whose console printer is removed once so that nothing reaches stdout.
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <BinTools.hxx>
+#include <IFSelect_ReturnStatus.hxx>
+#include <IGESControl_Reader.hxx>
+#include <Interface_Static.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_PrinterOStream.hxx>
+#include <STEPControl_Reader.hxx>
+#include <Standard_Failure.hxx>
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <new>
+#include <stdexcept>
+
+#include "framework/host/QVShapeReader_occt.h"
+#include "framework/mil/geometry/GeomGuard_occt.h"
+
+namespace qv {
+namespace {
+
+enum class Format { Step, Iges, Brep, Unknown };
+
+void SilenceReaders() {
+  static const bool silenced = [] {
+    Message::DefaultMessenger()->RemovePrinters(STANDARD_TYPE(Message_PrinterOStream));
+    return true;
+  }();
+  (void)silenced;
+}
+
+// Some readers write to std::cout directly (the text BREP reader on a binary file): while one
+// reads, std::cout writes nowhere.
+class MutedCout {
+ public:
+  MutedCout() : saved_(std::cout.rdbuf(nullptr)) {}
+  ~MutedCout() {
+    std::cout.clear();
+    std::cout.rdbuf(saved_);
+  }
+  MutedCout(const MutedCout&) = delete;
+  MutedCout& operator=(const MutedCout&) = delete;
+
+ private:
+  std::streambuf* saved_;
+};
+
+std::string LowerExtension(const std::string& path) {
+  std::string ext = std::filesystem::path(path).extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext;
+}
+
+Format FormatOfExtension(const std::string& ext) {
+  if (ext == ".step" || ext == ".stp") return Format::Step;
+  if (ext == ".iges" || ext == ".igs") return Format::Iges;
+  if (ext == ".brep") return Format::Brep;
+  return Format::Unknown;
+}
+
+// The format told by the first bytes: a STEP header, or the header of a text or binary BREP.
+Format FormatOfContent(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string head(512, '\0');
+  in.read(&head[0], static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<size_t>(in.gcount()));
+  if (head.find("ISO-10303-21") != std::string::npos) return Format::Step;
+  if (head.find("CASCADE Topology") != std::string::npos) return Format::Brep;
+  return Format::Unknown;
+}
+
+// Why the file cannot be read at all, or empty when it can be opened and is not empty.
+std::string FileProblem(const std::string& path) {
+  std::error_code ec;
+  const auto st = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::exists(st)) return "no such file";
+  if (std::filesystem::is_directory(st)) return "it is a folder";
+  if (!std::ifstream(path, std::ios::binary)) return "the file cannot be opened";
+  if (std::filesystem::file_size(path, ec) == 0 && !ec) return "the file is empty";
+  return {};
+}
+
+// Sets the unit of the exchange readers (defined once a reader or controller exists).
+void ReadInMillimetres() { Interface_Static::SetCVal("xstep.cascade.unit", "MM"); }
+
+template <class Reader>
+bool ReadExchange(Reader& reader, const std::string& path, TopoDS_Shape& shape, std::string& error,
+                  const char* name) {
+  ReadInMillimetres();
+  if (reader.ReadFile(path.c_str()) != IFSelect_RetDone) {
+    error = std::string("the ") + name + " reader failed";
+    return false;
+  }
+  reader.TransferRoots();
+  shape = reader.OneShape();
+  if (!shape.IsNull()) return true;
+  error = std::string("the ") + name + " reader found no shape in it";
+  return false;
+}
+
+// Text first, then binary; a reader that throws on the other kind of file just fails.
+bool ReadBrep(const std::string& path, TopoDS_Shape& shape, std::string& error) {
+  const bool text = Guarded(false, [&] {
+    BRep_Builder builder;
+    return BRepTools::Read(shape, path.c_str(), builder) && !shape.IsNull();
+  });
+  if (text || Guarded(false, [&] {
+        shape.Nullify();
+        return BinTools::Read(shape, path.c_str()) && !shape.IsNull();
+      }))
+    return true;
+  shape.Nullify();
+  error = "not a text or binary BREP file";
+  return false;
+}
+
+bool ReadFormat(Format format, const std::string& path, TopoDS_Shape& shape, std::string& error) {
+  switch (format) {
+    case Format::Step: {
+      STEPControl_Reader reader;
+      return ReadExchange(reader, path, shape, error, "STEP");
+    }
+    case Format::Iges: {
+      IGESControl_Reader reader;
+      return ReadExchange(reader, path, shape, error, "IGES");
+    }
+    case Format::Brep:
+      return ReadBrep(path, shape, error);
+    case Format::Unknown:
+      break;
+  }
+  return false;
+}
+
+const char* FormatName(Format format) {
+  switch (format) {
+    case Format::Step:
+      return "STEP";
+    case Format::Iges:
+      return "IGES";
+    case Format::Brep:
+      return "BREP";
+    case Format::Unknown:
+      break;
+  }
+  return "unknown";
+}
+
+}  // namespace
+
+bool ReadShapeFile(const std::string& path, TopoDS_Shape& shape, std::string& error) {
+  shape.Nullify();
+  error = FileProblem(path);
+  if (!error.empty()) return false;
+  const std::string ext = LowerExtension(path);
+  Format format = FormatOfExtension(ext);
+  if (format == Format::Unknown) format = FormatOfContent(path);
+  if (format == Format::Unknown) {
+    error = "unknown format (extension '" + ext + "', no STEP or BREP header)";
+    return false;
+  }
+  SilenceReaders();
+  const MutedCout muted;
+  try {
+    return ReadFormat(format, path, shape, error);
+  } catch (const Standard_Failure& f) {
+    error = std::string("the ") + FormatName(format) + " reader failed (" +
+            f.DynamicType()->Name() + ": " + f.GetMessageString() + ")";
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception& e) {
+    error = std::string("the ") + FormatName(format) + " reader failed (" + e.what() + ")";
+  }
+  shape.Nullify();
+  return false;
+}
+
+}  // namespace qv

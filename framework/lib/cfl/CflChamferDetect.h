@@ -1,0 +1,24 @@
+#pragma once
+// Chamfer detection and chamfer chaining shared by the chamfer and fillet recognisers.
+#include "foundation/LumoList.h"
+#include "framework/lib/cfl/CflControls.h"
+#include "framework/mil/QVHandles.h"
+
+class CflChain;
+class CflFeature;
+
+namespace qv::cfl {
+
+// A new chamfer feature (shape kind 3, value 2) of face when it is a chamfer under controls,
+// or null (also for a null or dead face and on kernel failure). The feature is the caller's:
+// not chained (its chain faces are its own face) and not attributed.
+CflFeature* DetectChamfer(const QVFACE& face, const CflChamferControls& controls);
+
+// Links the features (fillets and chamfers; null and data-less entries skipped) into chains
+// under controls, appends the new chains to out in the order of their first features, makes
+// each chain its members' current chain and sets every member's chain faces. Members are
+// aligned along their chain (sides swapped where needed). The chains are the caller's.
+void ChainFeatures(const LumoList<CflFeature*>& features, const CflChainControls& controls,
+                   LumoList<CflChain*>& out);
+
+} // namespace qv::cfl

@@ -1,0 +1,88 @@
+// The cached answers of a face that walk its boundary or search its UV box: the point on face
+// and the axial extents of a cone-family face.
+#include <BRep_Tool.hxx>
+#include <TopExp.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <gp_Lin.hxx>
+#include <limits>
+
+#include "framework/mil/geometry/EdgeGeomCache_occt.h"
+#include "framework/mil/geometry/FaceGeomCache_occt.h"
+
+namespace qv {
+namespace {
+
+// Every coedge of the face, outer loop first.
+template <class F>
+void ForEachCoedge(const FaceRec& rec, F&& f) {
+  for (const LoopRec* loop : rec.loops) {
+    for (CoedgeRec* c : loop->coedges) f(*c);
+  }
+}
+
+}  // namespace
+
+// UV-box centre when inside; else the first inside point of an 8x8, then a 32x32 grid of cell
+// centres, row by row; else the middle of the first outer edge that has a curve.
+const gp_Pnt& FaceGeomCache::PointOnFace() {
+  if (pointOnFace_) return *pointOnFace_;
+  const double* uv = UVBounds();
+  const auto at = [&](double fu, double fv) {
+    return gp_Pnt2d(uv[0] + fu * (uv[1] - uv[0]), uv[2] + fv * (uv[3] - uv[2]));
+  };
+  std::optional<gp_Pnt2d> inside;
+  if (Classify(at(0.5, 0.5)) == TopAbs_IN) inside = at(0.5, 0.5);
+  for (int n : {8, 32}) {
+    for (int j = 0; j < n && !inside; ++j) {
+      for (int i = 0; i < n && !inside; ++i) {
+        const gp_Pnt2d p = at((i + 0.5) / n, (j + 0.5) / n);
+        if (Classify(p) == TopAbs_IN) inside = p;
+      }
+    }
+  }
+  if (inside) {
+    pointOnFace_ = surface.Value(inside->X(), inside->Y());
+    return *pointOnFace_;
+  }
+  ForEachCoedge(rec, [&](CoedgeRec& c) {
+    EdgeGeomCache& e = EdgeGeomCache::Of(*c.edge);
+    if (!pointOnFace_ && e.hasCurve) pointOnFace_ = e.curve.Value(0.5 * (e.first + e.last));
+  });
+  if (!pointOnFace_) pointOnFace_ = surface.Value(at(0.5, 0.5).X(), at(0.5, 0.5).Y());
+  return *pointOnFace_;
+}
+
+// Axial coordinates of the vertices (exactly) and of 9 inner samples of each curved edge; the
+// radii are the distances to the axis of the extreme points (the cone's own radius depends on
+// its frame), a cylinder's radius for both ends.
+const AxialExtents& FaceGeomCache::Axial() {
+  if (axial_) return *axial_;
+  const CanonicalSurface& c = Canonical();
+  const gp_Vec a(c.axis);
+  double hLo = std::numeric_limits<double>::max(), hHi = -hLo;
+  gp_Pnt pLo = c.origin, pHi = c.origin;
+  const auto take = [&](const gp_Pnt& p) {
+    const double h = gp_Vec(c.origin, p).Dot(a);
+    if (h < hLo) hLo = h, pLo = p;
+    if (h > hHi) hHi = h, pHi = p;
+  };
+  ForEachCoedge(rec, [&](CoedgeRec& co) {
+    const TopoDS_Edge& e = co.edge->shape;
+    take(BRep_Tool::Pnt(TopExp::FirstVertex(e)));
+    take(BRep_Tool::Pnt(TopExp::LastVertex(e)));
+    EdgeGeomCache& g = EdgeGeomCache::Of(*co.edge);
+    if (!g.hasCurve || g.Canonical().kind == CurveKind::Line) return;
+    for (int i = 1; i <= 9; ++i) take(g.curve.Value(g.first + i * (g.last - g.first) / 10.0));
+  });
+  AxialExtents x;
+  if (hLo > hHi) hLo = hHi = 0.0;
+  x.p1 = c.origin.Translated(a * hLo);
+  x.p2 = c.origin.Translated(a * hHi);
+  const gp_Lin axis(c.origin, c.axis);
+  x.r1 = c.kind == SurfaceKind::Cylinder ? c.radius : axis.Distance(pLo);
+  x.r2 = c.kind == SurfaceKind::Cylinder ? c.radius : axis.Distance(pHi);
+  axial_ = x;
+  return *axial_;
+}
+
+}  // namespace qv

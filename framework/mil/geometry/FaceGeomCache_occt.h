@@ -1,0 +1,70 @@
+#pragma once
+// Per-face geometric cache, filled lazily on first use of each part and never changing an
+// answer: the real surface, its UV box, classifier and point projector, the canonical surface,
+// the point on face, area, box and axial extents. FaceRec::geom holds it; the body context
+// drops it when it rebuilds its records. Layer-internal.
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepTopAdaptor_FClass2d.hxx>
+#include <ShapeAnalysis_Surface.hxx>
+#include <TopoDS_Face.hxx>
+#include <array>
+#include <gp_Pnt.hxx>
+#include <gp_Pnt2d.hxx>
+#include <memory>
+#include <optional>
+
+#include "framework/mil/BodyContext_occt.h"
+#include "framework/mil/geometry/CanonicalSurface_occt.h"
+#include "framework/util/QVGeom.h"
+
+namespace qv {
+
+// Axial range of a cone-family face: axis points and radii at the lowest and highest axial
+// coordinate.
+struct AxialExtents {
+  gp_Pnt p1, p2;
+  double r1 = 0.0, r2 = 0.0;
+};
+
+struct FaceGeomCache {
+  explicit FaceGeomCache(const FaceRec& rec);
+  // The cache of a face record, made on first use.
+  static FaceGeomCache& Of(FaceRec& rec);
+
+  const FaceRec& rec;
+  TopoDS_Face face;             // as it occurs in its shell
+  BRepAdaptor_Surface surface;  // the real surface, location included, unrestricted
+  bool reversed;                // the outward normal is the reversed surface normal
+  double tol;                   // point tolerance of the face
+
+  // BRepTools::UVBounds: uLo, uHi, vLo, vHi.
+  const double* UVBounds();
+  const CanonicalSurface& Canonical();
+  // UV state of a point (IN, ON or OUT) from the cached classifier.
+  TopAbs_State Classify(const gp_Pnt2d& uv);
+  // UV of the foot of p on the real surface and the distance to it.
+  gp_Pnt2d Project(const gp_Pnt& p, double& distance);
+  // Outward unit normal at (u, v); false where the surface has no normal.
+  bool OutwardNormal(double u, double v, gp_Dir& n) const;
+  const gp_Pnt& PointOnFace();
+  double Area();
+  const QVBox& Box();
+  // Cone family only (check Canonical() first).
+  const AxialExtents& Axial();
+
+ private:
+  std::optional<std::array<double, 4>> uv_;
+  std::optional<CanonicalSurface> canonical_;
+  std::unique_ptr<BRepTopAdaptor_FClass2d> classifier_;
+  Handle(ShapeAnalysis_Surface) projector_;
+  std::optional<gp_Pnt> pointOnFace_;
+  std::optional<double> area_;
+  std::optional<QVBox> box_;
+  std::optional<AxialExtents> axial_;
+};
+
+// Point tolerance of a shape: max(QV_KERN_RESABS, its kernel tolerance).
+double TolPt(const TopoDS_Face& f);
+double TolPt(const TopoDS_Edge& e);
+
+}  // namespace qv

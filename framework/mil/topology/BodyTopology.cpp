@@ -1,0 +1,145 @@
+// Loops, coedges, partners and ancestor tables of a body context, built in one linear pass
+// over the faces in map order, and their teardown before a rebuild.
+#include <BRepTools.hxx>
+#include <BRepTools_WireExplorer.hxx>
+#include <TopExp.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <algorithm>
+
+#include "framework/mil/BodyContext_occt.h"
+#include "framework/mil/ContextRegistry.h"
+#include "framework/mil/geometry/GeomGuard_occt.h"
+
+namespace qv {
+namespace {
+using Owned = std::vector<std::unique_ptr<EntityRec>>;
+
+template <class R>
+R* NewRecord(Owned& owned) {
+  auto rec = std::make_unique<R>();
+  R* r = rec.get();
+  owned.push_back(std::move(rec));
+  return r;
+}
+
+// The wires of the face, the outer one first, the others in iterator order.
+std::vector<TopoDS_Wire> OrderedWires(const TopoDS_Face& face) {
+  std::vector<TopoDS_Wire> wires;
+  for (TopoDS_Iterator it(face); it.More(); it.Next())
+    if (it.Value().ShapeType() == TopAbs_WIRE) wires.push_back(TopoDS::Wire(it.Value()));
+  const TopoDS_Wire outer = Guarded(TopoDS_Wire(), [&] { return BRepTools::OuterWire(face); });
+  for (size_t i = 1; i < wires.size(); ++i)
+    if (wires[i].IsSame(outer)) {
+      std::rotate(wires.begin(), wires.begin() + i, wires.begin() + i + 1);
+      break;
+    }
+  return wires;
+}
+
+// The edges of the wire in connection order (wire explorer); edges the explorer skips follow
+// in iterator order so that every use of an edge gets its coedge.
+std::vector<TopoDS_Edge> LoopEdges(const TopoDS_Wire& wire, const TopoDS_Face& face) {
+  std::vector<TopoDS_Edge> all, ordered;
+  for (TopoDS_Iterator it(wire); it.More(); it.Next())
+    if (it.Value().ShapeType() == TopAbs_EDGE) all.push_back(TopoDS::Edge(it.Value()));
+  Guarded(0, [&] {
+    for (BRepTools_WireExplorer wx(wire, face); wx.More(); wx.Next())
+      ordered.push_back(wx.Current());
+    return 0;
+  });
+  if (ordered.size() == all.size()) return ordered;
+  std::vector<bool> used(all.size(), false);
+  for (const TopoDS_Edge& e : ordered)
+    for (size_t i = 0; i < all.size(); ++i)
+      if (!used[i] && all[i].IsEqual(e)) {
+        used[i] = true;
+        break;
+      }
+  for (size_t i = 0; i < all.size(); ++i)
+    if (!used[i]) ordered.push_back(all[i]);
+  return ordered;
+}
+
+void LinkRing(std::vector<CoedgeRec*>& ring) {
+  const size_t n = ring.size();
+  for (size_t i = 0; i < n; ++i) {
+    ring[i]->index = static_cast<int>(i);
+    ring[i]->next = ring[(i + 1) % n];
+    ring[i]->prev = ring[(i + n - 1) % n];
+  }
+}
+
+// Manifold edge or seam: the other coedge; free or degenerated edge: none; non-manifold edge:
+// the next coedge of the edge, cyclically.
+void LinkPartners(EdgeRec* e) {
+  const size_t n = e->coedges.size();
+  if (e->degenerated || n < 2) return;
+  for (size_t i = 0; i < n; ++i) e->coedges[i]->partner = e->coedges[(i + 1) % n];
+}
+
+template <class T>
+void AppendOnce(std::vector<T*>& v, T* x) {
+  if (v.empty() || v.back() != x) v.push_back(x);
+}
+
+void KillRecord(EntityRec* rec) {
+  rec->alive = false;
+  DeleteAttributes(rec);
+}
+}  // namespace
+
+void BodyContext::Build() {
+  for (FaceRec* f : faces_) {
+    for (const TopoDS_Wire& w : OrderedWires(f->shape)) {
+      LoopRec* loop = NewRecord<LoopRec>(owned_);
+      loop->face = f;
+      loop->wire = w;
+      loop->isOuter = f->loops.empty();
+      f->loops.push_back(loop);
+      for (const TopoDS_Edge& e : LoopEdges(w, f->shape)) {
+        EdgeRec* edge = FindEdge(e);
+        if (!edge) continue;
+        CoedgeRec* c = NewRecord<CoedgeRec>(owned_);
+        c->loop = loop;
+        c->edge = edge;
+        c->orientedEdge = e;
+        loop->coedges.push_back(c);
+        c->edge->coedges.push_back(c);
+        AppendOnce(c->edge->faces, f);
+      }
+      LinkRing(loop->coedges);
+    }
+  }
+  for (EdgeRec* e : edges_) {
+    LinkPartners(e);
+    for (TopoDS_Iterator it(e->shape); it.More(); it.Next())
+      if (VertexRec* v = FindVertex(it.Value())) AppendOnce(v->edges, e);
+  }
+  for (FaceRec* f : faces_)
+    for (LoopRec* l : f->loops)
+      for (CoedgeRec* c : l->coedges)
+        for (TopoDS_Iterator it(c->edge->shape); it.More(); it.Next())
+          if (VertexRec* v = FindVertex(it.Value())) AppendOnce(v->faces, f);
+}
+
+void BodyContext::ClearTopology() {
+  for (FaceRec* f : faces_) {
+    for (LoopRec* l : f->loops) {
+      for (CoedgeRec* c : l->coedges) KillRecord(c);
+      KillRecord(l);
+    }
+    f->loops.clear();
+    f->geom.reset();
+  }
+  for (EdgeRec* e : edges_) {
+    e->coedges.clear();
+    e->faces.clear();
+    e->geom.reset();
+  }
+  for (VertexRec* v : vertices_) {
+    v->edges.clear();
+    v->faces.clear();
+  }
+}
+}  // namespace qv

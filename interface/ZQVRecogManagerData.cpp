@@ -1,0 +1,225 @@
+#include "interface/ZQVRecogManagerData.h"
+
+#include <ostream>
+
+#include "bendflange/ZQVBendRecognizer.h"
+#include "features/ZQVConnectorData.h"
+#include "features/ZQVFeatureData.h"
+#include "foundation/CZQVLog.h"
+#include "foundation/ZQVDump.h"
+#include "foundation/ZQVError.h"
+#include "foundation/ZQVFaceAttrib.h"
+#include "foundation/ZQVFeatureAttrib.h"
+#include "foundation/ZQVUtil.h"
+#include "framework/lib/QVMergedFace.h"
+#include "framework/lib/QVSession.h"
+#include "interface/ZQVRegionRecogDataMapper.h"
+#include "interface/ZQVVersion.h"
+
+namespace {
+// The name by which the session introduces itself to the framework.
+const char* const kClientId = "ZQV";
+
+// Writes one line on the log stream of level when that stream exists.
+template <class... Parts>
+void LogLine(int level, const Parts&... parts) {
+  if (ZQVLogStream* stream = CZQVLog::GetStream(level)) {
+    (*stream << ... << parts);
+    *stream << std::endl;
+  }
+}
+}  // namespace
+
+ZQVRecogManagerData::ZQVRecogManagerData(const QVBODY& body) {
+  QVInitialize(kClientId);
+  McPocketInitializeSession();
+  body_ = body;
+  const QVENTITY entity = body_.face().entity();
+  ZQVFeatureAttrib::DefineType(entity);
+  ZQVPrePropagAttrib::DefineType(entity);
+  DefineFlangeFaceAttribType(entity);
+  InitializeQVMergedFaceSession(entity);
+  DefinePartLinkAttribType(entity);
+  mapper_ = new ZQVRegionRecogDataMapper(body_);
+}
+
+ZQVRecogManagerData::~ZQVRecogManagerData() {
+  ZQVUtil::DeleteFeatureList(features_);
+  delete mapper_;
+  DeleteFlangeFaceAttribType();
+  ZQVFeatureAttrib::DeleteType();
+  ZQVPrePropagAttrib::DeleteType();
+  RemovePartLinkAttribType();
+  DeleteCreatedMergedFaces(processedFaces_);
+  TerminateQVMergedFaceSession();
+  McPocketTerminateSession(QVBODY());
+  QVUnInitialize();
+}
+
+QVOutcome ZQVRecogManagerData::RecognizeFeatures() {
+  LogLine(1, "Entered ZQVRecogManagerData::RecognizeFeatures function");
+  CZQVLog::IndentStreams(1);
+  try {
+    SyncClueFlagsToOptions();
+    if (legacyMode_) ApplyLegacyClueOptions();
+    mapper_->GenerateRegionData();
+    RecognizeRegions();
+    AssignFeatureIds();
+    mapper_->ClearRegionData();
+    LogLine(2, "");
+    ZQVDump::ShowFeatures("FEATURES RECOGNIZED", features_, 3, 1);
+  } catch (...) {
+    mapper_->ClearRegionData();
+    CZQVLog::UnindentStreams(1);
+    return ZQVFailure(ZQV_ERROR_exception);
+  }
+  CZQVLog::UnindentStreams(1);
+  LogLine(1, "Exiting ZQVRecogManagerData::RecognizeFeatures function");
+  return QVOutcome();
+}
+
+void ZQVRecogManagerData::RecognizeRegions() {
+  const LumoMap<ZQVRegionGroup*, ZQVRegionData*> regions = mapper_->GetRegionMap();
+  int n = 1;
+  for (const auto* e = regions.First(); e; e = e->next(), ++n) {
+    LogLine(2, "Processing region : ", n);
+    const LumoEntList<QVFACE> faces = e->key()->GetFaces();
+    processedFaces_.AppendUnique(faces);
+    if (e->value()->GetRecognitionFlag()) {
+      RecognizeRegion(*e->key(), *e->value());
+    } else {
+      LogLine(2, "Region ", n, " is not to be recognized");
+      nonRecognised_.AppendUnique(faces);
+    }
+    LogLine(2, "************************************************** ");
+  }
+}
+
+// The clue faces of the other kinds are excluded from each kind before the region is
+// recognised; the region's results join the session's lists, each feature and face once.
+void ZQVRecogManagerData::RecognizeRegion(const ZQVRegionGroup& group, const ZQVRegionData& data) {
+  options_.ConsolidateClueFaces();
+  LumoList<ZQVFeatureData*> features;
+  LumoEntList<QVFACE> nonRecognised;
+  LumoEntList<QVFACE> setApart;
+  RunMainRecognizer(group, data, options_, features, nonRecognised, setApart);
+  nonRecognised_.AppendUnique(nonRecognised);
+  setApart_.AppendUnique(setApart);
+  features_.AppendUnique(features);
+}
+
+// Until the main recogniser exists, a region yields no features and every face of it is a
+// non-recognised face.
+void ZQVRecogManagerData::RunMainRecognizer(const ZQVRegionGroup& group, const ZQVRegionData&,
+                                            const ZQVRecogOptions&, LumoList<ZQVFeatureData*>&,
+                                            LumoEntList<QVFACE>& nonRecognised,
+                                            LumoEntList<QVFACE>&) {
+  nonRecognised = group.GetFaces();
+}
+
+void ZQVRecogManagerData::AssignFeatureIds() {
+  LogLine(3, "Assigning feature Ids");
+  for (int i = 0; i < features_.Count(); ++i)
+    if (ZQVFeatureData* feature = features_[i]) feature->SetFeatureId(i + 1);
+}
+
+QVOutcome ZQVRecogManagerData::GetFeatureDataList(LumoList<ZQVFeatureData*>& out,
+                                                  int withConnectorMembers) const {
+  out = features_;
+  if (!withConnectorMembers) return QVOutcome();
+  const int count = out.Count();
+  for (int i = 0; i < count; ++i) {
+    ZQVFeatureData* feature = out[i];
+    if (feature && feature->IsAKindOf(ZQV_FEATURE_CONNECTOR))
+      static_cast<ZQVConnectorData*>(feature)->GetConstituentFeatures(out);
+  }
+  return QVOutcome();
+}
+
+QVOutcome ZQVRecogManagerData::GetNonRecognizedFaces(LumoEntList<QVFACE>& nonRecognised,
+                                                     LumoEntList<QVFACE>& setApart) const {
+  nonRecognised = nonRecognised_;
+  setApart = setApart_;
+  return QVOutcome();
+}
+
+QVOutcome ZQVRecogManagerData::GetNonRecognizedFaces(LumoEntList<QVFACE>& faces) const {
+  faces = nonRecognised_;
+  faces.AppendUnique(setApart_);
+  return QVOutcome();
+}
+
+// The thickness is found by the thickness recogniser, which is not there yet: no thickness can
+// be given.
+QVOutcome ZQVRecogManagerData::ComputeThickness(const QVFACE&, LumoEntList<QVFACE>&, double&) {
+  return ZQVFailure(ZQV_ERROR_api_failed);
+}
+
+QVOutcome ZQVRecogManagerData::ComputeBendRadius(const QVFACE& face, double& radius) {
+  if (!ZQVBendRecognizer::ComputeBendRadius(face, radius)) return ZQVFailure(ZQV_ERROR_api_failed);
+  return QVOutcome();
+}
+
+QVOutcome ZQVRecogManagerData::GetZQVVersion(char* buffer, int size) {
+  return ZQVVersion::CopyVersion(buffer, size);
+}
+
+QVOutcome ZQVRecogManagerData::SetClueFaces(const ZQVFeatureType& type, int flag,
+                                            const LumoEntList<QVFACE>& faces) {
+  if (type == ZQV_FEATURE_ANY) {
+    options_.SetAnyFeatureClueFaces(faces);
+  } else if (ZQVRecogOptions::KindSlot(type) >= 0) {
+    options_.SetLegacyClueFaces(type, faces);
+    clueFlags_.SetKindFlag(type, flag);
+  } else if (ZQVRecogOptions::IsSwitchType(type)) {
+    options_.SetTypeSwitch(type, flag);
+  } else {
+    return ZQVFailure(ZQV_ERROR_wrong_input);
+  }
+  return QVOutcome();
+}
+
+QVOutcome ZQVRecogManagerData::SetThickness(const double& thickness) {
+  thickness_ = thickness;
+  mapper_->SetThickness(thickness);
+  return QVOutcome();
+}
+
+QVOutcome ZQVRecogManagerData::SetReferenceFace(const QVFACE& face) {
+  referenceFace_ = face;
+  mapper_->SetReferenceFace(face);
+  return QVOutcome();
+}
+
+QVOutcome ZQVRecogManagerData::SetLumpParameters(const QVFACE& lumpFace, const double& thickness,
+                                                 const QVFACE& referenceFace) {
+  mapper_->AddLumpParameters(lumpFace, thickness, referenceFace);
+  return QVOutcome();
+}
+
+QVOutcome ZQVRecogManagerData::SetLegacyMode(int legacyMode) {
+  legacyMode_ = legacyMode;
+  return QVOutcome();
+}
+
+QVOutcome ZQVRecogManagerData::SetLumpMode() {
+  mapper_->SetLumpMode();
+  return QVOutcome();
+}
+
+void ZQVRecogManagerData::DeleteCreatedMergedFaces(const LumoEntList<QVFACE>& faces) {
+  LumoList<QVMergedFace*> created;
+  for (int i = 0; i < faces.Count(); ++i)
+    if (QVMergedFace* merged = GetCreatedMergedFace(faces[i])) created.AddUnique(merged);
+  DeleteMergedFaces(created);
+}
+
+QVOutcome ZQVRecogManagerData::SyncClueFlagsToOptions() {
+  clueFlags_.SyncTo(options_);
+  return QVOutcome();
+}
+
+QVOutcome ZQVRecogManagerData::ApplyLegacyClueOptions() {
+  options_.DeriveLegacyModes();
+  return QVOutcome();
+}

@@ -1,0 +1,35 @@
+#include "framework/util/hash_table.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int a, b, va, vb;
+
+TEST(HashTable, KeysAreCountedAndKeepTheirFirstValue) {
+  hash_table t;
+  EXPECT_EQ(t.get(&a), nullptr);
+  t.add(&va, &a);
+  t.add(&vb, &a);  // a second add counts the key once more
+  EXPECT_EQ(t.get(&a), &va);
+  t.remove(&a);
+  EXPECT_EQ(t.get(&a), &va);
+  t.remove(&a);
+  EXPECT_EQ(t.get(&a), nullptr);
+  t.remove(&a);  // absent: nothing
+  t.add(&vb, &a);
+  EXPECT_EQ(t.get(&a), &vb);
+}
+
+TEST(HashTable, NullKeyAndClear) {
+  hash_table t;
+  t.add(&va, nullptr);
+  t.add(&vb, &b);
+  EXPECT_EQ(t.get(nullptr), &va);
+  t.clear();
+  EXPECT_EQ(t.get(nullptr), nullptr);
+  EXPECT_EQ(t.get(&b), nullptr);
+  EXPECT_EQ(t.size(), 0);
+}
+
+} // namespace

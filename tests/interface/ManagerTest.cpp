@@ -1,0 +1,183 @@
+// The three recognition managers on a plate: options, recognition, results, the framework
+// sessions and attribute types a session holds, Terminate and calls after it. Until the
+// recognisers exist a recognition yields no feature and leaves every face non-recognised.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "features/ZQVFeature.h"
+#include "foundation/ZQVError.h"
+#include "foundation/ZQVFaceAttrib.h"
+#include "foundation/ZQVFeatureAttrib.h"
+#include "framework/lib/QVMergedFace.h"
+#include "framework/lib/QVSession.h"
+#include "interface/ZQVRecogManager.h"
+#include "interface/ZQVRecogManager2.h"
+#include "interface/ZQVRecogManager3.h"
+#include "tests/interface/SessionFixture.h"
+
+namespace {
+
+int Code(ZQVErrorIndex index) { return ZQVError.MessageCode(index); }
+
+class ManagerTest : public PlateTest {
+ protected:
+  // No features; the non-recognised faces are the plate's faces in body order, none set apart.
+  template <class Manager>
+  void ExpectEmptyResult(Manager& manager) {
+    LumoList<ZQVFeature*> features;
+    ASSERT_TRUE(manager.GetRecognizedFeatures(features).IsSuccess());
+    EXPECT_EQ(features.Count(), 0);
+    LumoEntList<QVFACE> all, nonRecognised, setApart;
+    ASSERT_TRUE(manager.GetNonRecognizedFaces(all).IsSuccess());
+    ASSERT_TRUE(manager.GetNonRecognizedFaces(nonRecognised, setApart).IsSuccess());
+    EXPECT_EQ(AsVector(all), AsVector(faces));
+    EXPECT_EQ(AsVector(nonRecognised), AsVector(faces));
+    EXPECT_EQ(setApart.Count(), 0);
+  }
+
+  ZQVOffsetTolerance Tolerance() const {
+    ZQVOffsetTolerance t;
+    t.SetDistanceTolForPlanarFaces(0.02);
+    return t;
+  }
+};
+
+TEST_F(ManagerTest, Manager3WithEveryOptionSet) {
+  ZQVRecogManager3 manager(body.get(), faces[0]);
+  EXPECT_TRUE(manager.SetClueFaces(1, Faces({0}), Faces({1})).IsSuccess());
+  EXPECT_TRUE(manager.SetClueFaces(12, Faces({0}), Faces({1})).IsSuccess());  // ignored
+  EXPECT_TRUE(manager.SetFeatRecogMode(3, ZQV_FEAT_RECOG_CLUE_FACES_ONLY).IsSuccess());
+  EXPECT_TRUE(manager.SetFeatRecogMode(7, ZQV_FEAT_RECOG_OFF).IsSuccess());
+  EXPECT_TRUE(manager.SetFacesToRemoveDefinitely(Faces({5})).IsSuccess());
+  EXPECT_TRUE(manager.SetOffsetTolerance(Tolerance()).IsSuccess());
+  EXPECT_TRUE(manager.SetConnectorsStatus(1).IsSuccess());
+  EXPECT_TRUE(manager.SetGenerateRecreationInfoFlag(1).IsSuccess());
+  ZQVOffsetTolerance tolerance;
+  int connectors = 0;
+  manager.GetOffsetTolerance(tolerance);
+  manager.GetConnectorsStatus(connectors);
+  double planar = 0.0;
+  tolerance.GetDistanceTolForPlanarFaces(planar);
+  EXPECT_EQ(planar, 0.02);
+  EXPECT_EQ(connectors, 1);
+
+  EXPECT_TRUE(manager.RecognizeFeatures(1.0).IsSuccess());
+  ExpectEmptyResult(manager);
+  EXPECT_TRUE(manager.RecognizeFeatures(1.0).IsSuccess()) << "a second run on one session";
+  ExpectEmptyResult(manager);
+  EXPECT_TRUE(manager.Terminate(body.get()).IsSuccess());
+}
+
+TEST_F(ManagerTest, LegacyManagerWithEveryOptionSet) {
+  ZQVRecogManager manager(body.get(), faces[0]);
+  EXPECT_TRUE(manager.SetClueFaces(3, 1, Faces({2})).IsSuccess());
+  EXPECT_TRUE(manager.SetClueFaces(38, 1, Faces({})).IsSuccess());
+  EXPECT_EQ(manager.SetClueFaces(2, 1, Faces({2})).code(), Code(ZQV_ERROR_wrong_input));
+  EXPECT_TRUE(manager.SetFullRecognitionFlag(0).IsSuccess());
+  EXPECT_TRUE(manager.SetOffsetTolerance(Tolerance()).IsSuccess());
+  EXPECT_TRUE(manager.SetConnectorsStatus(1).IsSuccess());
+  EXPECT_TRUE(manager.SetGenerateRecreationInfoFlag(1).IsSuccess());
+  EXPECT_TRUE(manager.SetClassificationType(2).IsSuccess());
+  EXPECT_TRUE(manager.AllowFeaturesWithInteraction(1).IsSuccess());
+  EXPECT_TRUE(manager.RecognizeFeatures(1.0).IsSuccess());
+  ExpectEmptyResult(manager);
+  EXPECT_TRUE(manager.Terminate(body.get(), 1).IsSuccess());
+}
+
+TEST_F(ManagerTest, LumpManagerWithAndWithoutLumpParameters) {
+  for (bool withLump : {false, true}) {
+    ZQVRecogManager2 manager(body.get());
+    EXPECT_TRUE(manager.SetClueFaces(7, 0, Faces({3})).IsSuccess());
+    EXPECT_EQ(manager.SetClueFaces(24, 1, Faces({3})).code(), Code(ZQV_ERROR_wrong_input));
+    EXPECT_TRUE(manager.SetFullRecognitionFlag(1).IsSuccess());
+    if (withLump) {
+      EXPECT_TRUE(manager.SetLumpParameters(faces[2], 1.0, QVFACE()).IsSuccess());
+    }
+    EXPECT_TRUE(manager.RecognizeFeatures().IsSuccess());
+    ExpectEmptyResult(manager);
+    EXPECT_TRUE(manager.Terminate(body.get()).IsSuccess());
+  }
+}
+
+TEST_F(ManagerTest, ThicknessAndBendRadiusAreNotFoundYet) {
+  ZQVRecogManager3 manager(body.get(), faces[0]);
+  LumoEntList<QVFACE> opposite;
+  double thickness = -5.0, radius = -5.0;
+  EXPECT_EQ(manager.ComputeThickness(faces[0], opposite, thickness).code(),
+            Code(ZQV_ERROR_api_failed));
+  EXPECT_EQ(manager.ComputeBendRadius(faces[0], radius).code(), Code(ZQV_ERROR_api_failed));
+  EXPECT_EQ(thickness, -5.0);
+  EXPECT_EQ(radius, -5.0);
+  manager.Terminate(body.get());
+}
+
+// Whether the session's attribute types are defined: an attribute can then be attached.
+bool AttributeTypesDefined(const MOD_FACE& face) {
+  SetFlangeFaceAttribs(LumoEntList<QVFACE>().Add(face), 2);
+  const bool flangeType = GetFlangeFaceAttribValue(face) == 2;
+  RemoveFlangeFaceAttribs(LumoEntList<QVFACE>().Add(face));
+  const bool ownerTypes = ZQVFeatureAttrib::AddFeatureToFace(face, nullptr) != nullptr &&
+                          ZQVPrePropagAttrib::AddFeatureToFace(face, nullptr) != nullptr;
+  return flangeType && ownerTypes;
+}
+
+int OpenSessions() {
+  return qv::OpenSessionCount(qv::SessionKind::Framework) +
+         qv::OpenSessionCount(qv::SessionKind::Pocket) +
+         qv::OpenSessionCount(qv::SessionKind::MergedFace);
+}
+
+TEST_F(ManagerTest, ASessionHoldsFrameworkSessionsAndAttributeTypesUntilTerminate) {
+  ASSERT_EQ(OpenSessions(), 0);
+  ZQVRecogManager first(body.get(), faces[0]);
+  EXPECT_EQ(OpenSessions(), 3);
+  EXPECT_TRUE(AttributeTypesDefined(faces[1]));
+  {
+    ZQVRecogManager3 second(body.get(), faces[0]);
+    EXPECT_EQ(OpenSessions(), 6);
+    EXPECT_TRUE(second.Terminate(body.get()).IsSuccess());
+  }
+  EXPECT_EQ(OpenSessions(), 3);
+  EXPECT_TRUE(AttributeTypesDefined(faces[2])) << "the first session keeps its types";
+  EXPECT_TRUE(first.RecognizeFeatures(1.0).IsSuccess());
+  EXPECT_TRUE(first.Terminate(body.get(), 0).IsSuccess());
+  EXPECT_EQ(OpenSessions(), 0);
+  EXPECT_EQ(ZQVFeatureAttrib::Find(faces[1]), nullptr);
+  EXPECT_FALSE(AttributeTypesDefined(faces[1]));
+}
+
+TEST_F(ManagerTest, TerminateDeletesTheMergedFacesMadeForTheProcessedFaces) {
+  ZQVRecogManager3 other(body.get(), faces[0]);  // keeps the merged-face session open
+  ZQVRecogManager3 manager(body.get(), faces[0]);
+  ASSERT_TRUE(manager.RecognizeFeatures(1.0).IsSuccess());
+  ASSERT_NE(CreateMergedFace(faces[3]), nullptr);
+  manager.Terminate(body.get());
+  EXPECT_EQ(GetCreatedMergedFace(faces[3]), nullptr);
+  other.Terminate(body.get());
+}
+
+TEST_F(ManagerTest, AfterTerminateEveryCallSucceedsAndLeavesItsOutputs) {
+  ZQVRecogManager manager(body.get(), faces[0]);
+  manager.RecognizeFeatures(1.0);
+  ASSERT_TRUE(manager.Terminate(body.get(), 1).IsSuccess());
+  LumoEntList<QVFACE> kept = Faces({4});
+  LumoEntList<QVFACE> opposite = Faces({4});
+  int connectors = 7;
+  double thickness = -5.0;
+  char buffer[20] = "untouched";
+  EXPECT_TRUE(manager.RecognizeFeatures(1.0).IsSuccess());
+  EXPECT_TRUE(manager.GetNonRecognizedFaces(kept).IsSuccess());
+  EXPECT_TRUE(manager.GetConnectorsStatus(connectors).IsSuccess());
+  EXPECT_TRUE(manager.ComputeThickness(faces[0], opposite, thickness).IsSuccess());
+  EXPECT_TRUE(manager.GetZQVVersion(buffer, sizeof buffer).IsSuccess());
+  EXPECT_TRUE(manager.SetClueFaces(2, 1, kept).IsSuccess());
+  EXPECT_TRUE(manager.Terminate(body.get()).IsSuccess());
+  EXPECT_TRUE(manager.Terminate(body.get(), 1).IsSuccess());
+  EXPECT_EQ(AsVector(kept), AsVector(Faces({4})));
+  EXPECT_EQ(connectors, 7);
+  EXPECT_EQ(thickness, -5.0);
+  EXPECT_STREQ(buffer, "untouched");
+}
+
+}  // namespace

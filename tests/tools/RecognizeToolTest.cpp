@@ -1,0 +1,130 @@
+// The zqv-recognize command: usage errors, unloadable files and a run on a plate written to a
+// STEP file. Until the recognisers exist a run finds no feature.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <STEPControl_Writer.hxx>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/fixtures/Fixtures.h"
+
+namespace {
+
+struct Result {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs the tool with the arguments (already quoted where needed), after the shell commands of
+// the prefix (which end with a blank).
+Result RunTool(const std::string& arguments, const std::string& prefix = "") {
+  const std::string base = ::testing::TempDir() + "zqv-recognize-" + std::to_string(getpid());
+  const std::string command =
+      prefix + ZQV_RECOGNIZE + " " + arguments + " >" + base + ".out 2>" + base + ".err";
+  const int status = std::system(command.c_str());
+  Result r;
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.out = Slurp(base + ".out");
+  r.err = Slurp(base + ".err");
+  std::remove((base + ".out").c_str());
+  std::remove((base + ".err").c_str());
+  return r;
+}
+
+TEST(RecognizeTool, UsageErrorsExitTwo) {
+  for (const char* arguments :
+       {"", "--frobnicate part.step", "--manager 4 part.step", "--manager", "--thickness -1 x.step",
+        "--thickness abc x.step", "--reference-face 0 x.step", "a.step b.step",
+        "--manager 2 --connectors x.step"}) {
+    const Result r = RunTool(arguments);
+    EXPECT_EQ(r.exitCode, 2) << arguments;
+    EXPECT_NE(r.err.find("usage: zqv-recognize"), std::string::npos) << arguments;
+    EXPECT_TRUE(r.out.empty()) << arguments;
+  }
+}
+
+TEST(RecognizeTool, AMissingFileExitsTwoWithTheLoadersMessage) {
+  const Result r = RunTool("/nonexistent/part.step");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("/nonexistent/part.step"), std::string::npos) << r.err;
+  EXPECT_TRUE(r.out.empty());
+}
+
+class RecognizeToolOnPlate : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    path_ = ::testing::TempDir() + "zqv-plate-" + std::to_string(getpid()) + ".step";
+    STEPControl_Writer writer;
+    ASSERT_EQ(writer.Transfer(fx::Plate(), STEPControl_AsIs), IFSelect_RetDone);
+    ASSERT_EQ(writer.Write(path_.c_str()), IFSelect_RetDone);
+  }
+  static void TearDownTestSuite() { std::remove(path_.c_str()); }
+  static std::string path_;
+};
+std::string RecognizeToolOnPlate::path_;
+
+TEST_F(RecognizeToolOnPlate, EachManagerListsTheBodyReferenceAndSummary) {
+  for (const char* manager : {"1", "2", "3"}) {
+    const Result r = RunTool(std::string("--manager ") + manager + " --thickness 1 " + path_);
+    ASSERT_EQ(r.exitCode, 0) << "manager " << manager << ": " << r.err;
+    // The plate's faces in body order; of the two 40 x 30 sides, the first (tag 5) is the
+    // reference face.
+    const std::string expected = "body " + path_ + " faces=6\n" + "reference-face 5 thickness 1\n" +
+                                 "non-recognised 1,2,3,4,5,6\n" + "set-apart -\n" +
+                                 "summary features=0 walls=0 bends=0 flanges=0 stamps=0 ribs=0 "
+                                 "flanged-holes=0 flanged-cutouts=0 connectors=0 "
+                                 "non-recognised=6\n";
+    EXPECT_EQ(r.out, expected) << "manager " << manager;
+  }
+}
+
+TEST_F(RecognizeToolOnPlate, OptionsReachTheRun) {
+  const Result chosen =
+      RunTool("--reference-face 6 --thickness 1.5 --connectors --timing " + path_);
+  ASSERT_EQ(chosen.exitCode, 0) << chosen.err;
+  EXPECT_NE(chosen.out.find("reference-face 6 thickness 1.5\n"), std::string::npos) << chosen.out;
+  EXPECT_EQ(chosen.err.rfind("time load_ms=", 0), 0u) << chosen.err;
+  EXPECT_NE(chosen.err.find(" recognize_ms="), std::string::npos) << chosen.err;
+
+  const Result missing = RunTool("--reference-face 99 --thickness 1 " + path_);
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_NE(missing.err.find("no face has tag 99"), std::string::npos) << missing.err;
+
+  const Result thicknessOnly = RunTool("--thickness-only --thickness 2 " + path_);
+  ASSERT_EQ(thicknessOnly.exitCode, 0) << thicknessOnly.err;
+  EXPECT_EQ(thicknessOnly.out, "body " + path_ + " faces=6\nthickness 2\n");
+}
+
+TEST_F(RecognizeToolOnPlate, TheSessionTracesItsRegionsAtLevelTwo) {
+  const std::string dir = ::testing::TempDir();
+  const std::string log = dir + "ZQVLog.log";
+  std::remove(log.c_str());
+  const Result r = RunTool("--thickness 1 " + path_, "cd " + dir + " && NUVQV_ZQV_TRACE_LEVEL=2 ");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const std::string text = Slurp(log);
+  std::remove(log.c_str());
+  // The session's own lines in this order, the region lines one step further right.
+  size_t at = 0;
+  for (const char* line :
+       {"Entered ZQVRecogManagerData::RecognizeFeatures function\n", "\tProcessing region : 1\n",
+        "\t************************************************** \n",
+        "\nExiting ZQVRecogManagerData::RecognizeFeatures function\n"}) {
+    at = text.find(line, at);
+    ASSERT_NE(at, std::string::npos) << "missing " << line << " in\n" << text;
+  }
+  EXPECT_EQ(text.find("FEATURES RECOGNIZED"), std::string::npos) << "a level 3 dump";
+}
+
+}  // namespace

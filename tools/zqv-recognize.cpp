@@ -1,0 +1,382 @@
+// zqv-recognize: recognises the sheet-metal features of a part and lists them.
+//   zqv-recognize [--manager 1|2|3] [--reference-face TAG] [--thickness T] [--connectors]
+//                 [--thickness-only] [--timing] FILE
+// The reference face is the face with persistent tag TAG (from 1), by default the planar face
+// of largest area; the thickness is T, by default what the session computes at the reference
+// face. Manager 3 (default) and 1 take the reference face and thickness directly, manager 2
+// as its one lump input. Prints one item a line:
+//   body FILE faces=N
+//   reference-face TAG thickness T
+//   feature ID NAME type=CODE top=TAGS bottom=TAGS lateral=TAGS other=TAGS supports=IDS [...]
+//   non-recognised TAGS
+//   set-apart TAGS
+//   summary features=N walls=N bends=N flanges=N stamps=N ribs=N flanged-holes=N
+//           flanged-cutouts=N connectors=N non-recognised=N
+// NAME is the feature's class without its prefix and CODE its exact kind code; TAGS are face
+// tags (edges as e<tag>) and IDS feature ids, comma-separated, "-" when empty. Bends add
+// radius= (conical bends also major_radius=), angle_deg= and axis=(x,y,z), stamps depth=.
+// --thickness-only prints the body line and "thickness T" only; --timing writes
+// "time load_ms=X recognize_ms=Y" on stderr. Exits 0 on success, 1 when the thickness or the
+// recognition fails (the outcome's message on stderr), 2 on a usage error or a file that cannot
+// be loaded (the loader's message on stderr).
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "features/ZQVBend.h"
+#include "features/ZQVConnector.h"
+#include "features/ZQVFlange.h"
+#include "features/ZQVStamp.h"
+#include "features/ZQVWall.h"
+#include "foundation/ZQVError.h"
+#include "framework/host/QVHost.h"
+#include "framework/mil/MODBody.h"
+#include "framework/mil/MODEdge.h"
+#include "framework/mil/MODFace.h"
+#include "framework/util/QVConstants.h"
+#include "interface/ZQVRecogManager.h"
+#include "interface/ZQVRecogManager2.h"
+#include "interface/ZQVRecogManager3.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Millis = std::chrono::duration<double, std::milli>;
+
+struct Options {
+  int manager = 3;
+  unsigned referenceTag = 0;  // 0: the planar face of largest area
+  bool haveThickness = false;
+  double thickness = 0.0;
+  bool connectors = false;
+  bool thicknessOnly = false;
+  bool timing = false;
+  const char* file = nullptr;
+};
+
+// What one run works on: the body, its faces, the reference face.
+struct Part {
+  QVBODY body;
+  LumoEntList<QVFACE> faces;
+  QVFACE reference;
+};
+
+const char* const kUsage =
+    "usage: zqv-recognize [--manager 1|2|3] [--reference-face TAG] [--thickness T] "
+    "[--connectors] [--thickness-only] [--timing] FILE";
+
+bool Usage(const std::string& why, int& exitCode) {
+  std::fprintf(stderr, "zqv-recognize: %s\n%s\n", why.c_str(), kUsage);
+  exitCode = 2;
+  return false;
+}
+
+// The number a whole argument spells, within (low, high]; false when it is not one.
+bool ParseNumber(const char* text, double low, double high, double& value) {
+  char* end = nullptr;
+  value = std::strtod(text, &end);
+  return end != text && *end == '\0' && value > low && value <= high;
+}
+
+// Parses the command line; false (after printing the usage) on an error.
+bool ParseArgs(int argc, char** argv, Options& o, int& exitCode) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool takesValue = arg == "--manager" || arg == "--reference-face" || arg == "--thickness";
+    if (takesValue && i + 1 == argc) return Usage("'" + arg + "' needs a value", exitCode);
+    double value = 0.0;
+    if (arg == "--manager") {
+      if (!ParseNumber(argv[++i], 0, 3, value) || value != static_cast<int>(value))
+        return Usage("the manager is 1, 2 or 3", exitCode);
+      o.manager = static_cast<int>(value);
+    } else if (arg == "--reference-face") {
+      if (!ParseNumber(argv[++i], 0, 4e9, value) || value != static_cast<unsigned>(value))
+        return Usage("the reference face is a face tag from 1", exitCode);
+      o.referenceTag = static_cast<unsigned>(value);
+    } else if (arg == "--thickness") {
+      if (!ParseNumber(argv[++i], 0, 1e9, value))
+        return Usage("the thickness is a positive number", exitCode);
+      o.haveThickness = true;
+      o.thickness = value;
+    } else if (arg == "--connectors") {
+      o.connectors = true;
+    } else if (arg == "--thickness-only") {
+      o.thicknessOnly = true;
+    } else if (arg == "--timing") {
+      o.timing = true;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return Usage("unknown option '" + arg + "'", exitCode);
+    } else if (o.file) {
+      return Usage("more than one file given", exitCode);
+    } else {
+      o.file = argv[i];
+    }
+  }
+  if (o.connectors && o.manager == 2) return Usage("manager 2 builds no connectors", exitCode);
+  if (!o.file) return Usage("no file given", exitCode);
+  return true;
+}
+
+// The message text of a failure outcome of the library.
+const char* MessageOf(const QVOutcome& outcome) {
+  for (int i = 0; i < ZQVError.MessageCount(); ++i)
+    if (ZQVError.MessageCode(i) == outcome.code()) return ZQVError.MessageText(i);
+  return "unknown failure";
+}
+
+// The face with the tag, or (tag 0) the planar face of largest area; null when there is none.
+QVFACE ReferenceFace(const LumoEntList<QVFACE>& faces, unsigned tag) {
+  QVFACE best;
+  double bestArea = 0.0;
+  for (int i = 0; i < faces.Count(); ++i) {
+    const MOD_FACE face(faces[i]);
+    if (tag != 0) {
+      if (face.GetPersistentTag() == tag) return faces[i];
+    } else if (face.IsPlanar() == 1 && (best.IsNull() || face.area() > bestArea)) {
+      best = faces[i];
+      bestArea = face.area();
+    }
+  }
+  return best;
+}
+
+std::string Join(const std::string& text, const std::string& item) {
+  return text.empty() ? item : text + "," + item;
+}
+
+std::string Tags(const LumoEntList<QVFACE>& faces) {
+  std::string text;
+  for (int i = 0; i < faces.Count(); ++i)
+    text = Join(text, std::to_string(MOD_FACE(faces[i]).GetPersistentTag()));
+  return text.empty() ? "-" : text;
+}
+
+// A face record as its tag, an edge record as e<tag>, anything else as nothing.
+std::string TagOf(const ZQVEntity& e) {
+  if (e.type == 1) return std::to_string(MOD_FACE(QVFACE(e.entity)).GetPersistentTag());
+  if (e.type == 2) return "e" + std::to_string(MOD_EDGE(QVEDGE(e.entity)).GetPersistentTag());
+  return "";
+}
+
+std::string Tags(const LumoList<ZQVEntity*>& entities) {
+  std::string text;
+  for (int i = 0; i < entities.Count(); ++i)
+    if (entities[i] && !TagOf(*entities[i]).empty()) text = Join(text, TagOf(*entities[i]));
+  return text.empty() ? "-" : text;
+}
+
+// The ids of the features, each once.
+std::string Ids(const LumoList<ZQVFeature*>& features) {
+  std::string text;
+  LumoList<ZQVFeature*> seen;
+  for (int i = 0; i < features.Count(); ++i)
+    if (features[i] && seen.AddUnique(features[i]))
+      text = Join(text, std::to_string(features[i]->GetFeatureId()));
+  return text.empty() ? "-" : text;
+}
+
+// Counted kinds of the summary line.
+enum Category {
+  kWalls,
+  kBends,
+  kFlanges,
+  kStamps,
+  kRibs,
+  kHoles,
+  kCutouts,
+  kConnectors,
+  kCategories
+};
+const char* const kCategoryNames[kCategories] = {"walls",           "bends",     "flanges",
+                                                 "stamps",          "ribs",      "flanged-holes",
+                                                 "flanged-cutouts", "connectors"};
+
+struct Kind {
+  int code;
+  const char* name;
+  Category category;
+};
+const Kind kKinds[] = {{1, "Wall", kWalls},
+                       {4, "CylindricalBend", kBends},
+                       {5, "ConicalBend", kBends},
+                       {12, "OpenHemFlange", kFlanges},
+                       {13, "ClosedHemFlange", kFlanges},
+                       {38, "PropagatedFlange", kFlanges},
+                       {18, "BeadStamp", kStamps},
+                       {19, "BridgeStamp", kStamps},
+                       {20, "CurveStamp", kStamps},
+                       {21, "LouverStamp", kStamps},
+                       {22, "PointStamp", kStamps},
+                       {23, "SurfaceStamp", kStamps},
+                       {34, "UserStamp", kStamps},
+                       {24, "Rib", kRibs},
+                       {25, "FlangedHole", kHoles},
+                       {26, "FlangedCutout", kCutouts},
+                       {35, "Connector", kConnectors}};
+
+const Kind* KindOf(const ZQVFeature& f) {
+  for (const Kind& k : kKinds)
+    if (f.IsATypeOf(k.code)) return &k;
+  return nullptr;
+}
+
+// The supports of a feature of any kind that has them.
+LumoList<ZQVFeature*> Supports(const ZQVFeature& f) {
+  LumoList<ZQVFeature*> supports;
+  LumoList<int*> orientations;
+  if (auto* wall = dynamic_cast<const ZQVWall*>(&f)) wall->GetSupportFeatures(supports);
+  if (auto* bend = dynamic_cast<const ZQVBend*>(&f)) {
+    LumoList<ZQVFeature*> second;
+    bend->GetSupportFeatures1(supports, orientations);
+    bend->GetSupportFeatures2(second, orientations);
+    supports.AppendList(second);
+  }
+  if (auto* flange = dynamic_cast<const ZQVFlange*>(&f))
+    flange->GetSupportFeatures(supports, orientations);
+  if (auto* stamp = dynamic_cast<const ZQVStamp*>(&f))
+    stamp->GetSupportFeatures(supports, orientations);
+  if (auto* connector = dynamic_cast<const ZQVConnector*>(&f))
+    connector->GetSupportFeatures(supports, orientations);
+  return supports;
+}
+
+// The kind's parameters, each as " name=value".
+std::string Parameters(const ZQVFeature& f) {
+  char text[200] = "";
+  if (auto* bend = dynamic_cast<const ZQVBend*>(&f)) {
+    char radius[80] = "";
+    if (auto* c = dynamic_cast<const ZQVCylindricalBend*>(bend))
+      std::snprintf(radius, sizeof radius, " radius=%g", c->GetBendRadius());
+    if (auto* c = dynamic_cast<const ZQVConicalBend*>(bend))
+      std::snprintf(radius, sizeof radius, " radius=%g major_radius=%g", c->GetMinorBendRadius(),
+                    c->GetMajorBendRadius());
+    double axis[3] = {0.0, 0.0, 0.0};
+    bend->GetBendAxis(axis);
+    std::snprintf(text, sizeof text, "%s angle_deg=%g axis=(%g,%g,%g)", radius,
+                  bend->GetBendAngle() * 180.0 / QV_PI, axis[0], axis[1], axis[2]);
+  }
+  if (auto* stamp = dynamic_cast<const ZQVStamp*>(&f))
+    std::snprintf(text, sizeof text, " depth=%g", stamp->GetStampDepth());
+  return text;
+}
+
+void PrintFeature(const ZQVFeature& f, int counts[kCategories]) {
+  const Kind* kind = KindOf(f);
+  if (kind) ++counts[kind->category];
+  LumoList<ZQVEntity*> top, bottom, lateral, other;
+  f.GetTopEntities(top);
+  f.GetBottomEntities(bottom);
+  f.GetLateralEntities(lateral);
+  f.GetOtherEntities(other);
+  std::printf("feature %d %s type=%d top=%s bottom=%s lateral=%s other=%s supports=%s%s\n",
+              f.GetFeatureId(), kind ? kind->name : "Feature",
+              kind ? kind->code : f.GetFeatureType(), Tags(top).c_str(), Tags(bottom).c_str(),
+              Tags(lateral).c_str(), Tags(other).c_str(), Ids(Supports(f)).c_str(),
+              Parameters(f).c_str());
+}
+
+// Prints the features, the non-recognised and set-apart faces and the summary line.
+template <class Manager>
+void PrintResult(Manager& manager) {
+  LumoList<ZQVFeature*> features;
+  LumoEntList<QVFACE> nonRecognised, setApart;
+  manager.GetRecognizedFeatures(features);
+  manager.GetNonRecognizedFaces(nonRecognised, setApart);
+  int counts[kCategories] = {};
+  for (int i = 0; i < features.Count(); ++i)
+    if (features[i]) PrintFeature(*features[i], counts);
+  std::printf("non-recognised %s\nset-apart %s\nsummary features=%d", Tags(nonRecognised).c_str(),
+              Tags(setApart).c_str(), features.Count());
+  for (int c = 0; c < kCategories; ++c) std::printf(" %s=%d", kCategoryNames[c], counts[c]);
+  std::printf(" non-recognised=%d\n", nonRecognised.Count());
+}
+
+// Managers 1 and 3 take the thickness and, optionally, build connectors.
+template <class Manager>
+QVOutcome Recognize(Manager& manager, const Options& o, const Part&, double thickness) {
+  if (o.connectors) manager.SetConnectorsStatus(1);
+  return manager.RecognizeFeatures(thickness);
+}
+
+// Manager 2 takes the reference face and thickness as the lump input of its region.
+QVOutcome Recognize(ZQVRecogManager2& manager, const Options&, const Part& part, double thickness) {
+  manager.SetLumpParameters(part.reference, thickness, part.reference);
+  return manager.RecognizeFeatures();
+}
+
+int Fail(const QVOutcome& outcome) {
+  std::fprintf(stderr, "zqv-recognize: %s\n", MessageOf(outcome));
+  return 1;
+}
+
+// The thickness, then the recognition and its result, on one manager; the exit code.
+template <class Manager>
+int Run(Manager& manager, const Options& o, const Part& part, double loadMs) {
+  double thickness = o.thickness;
+  if (!o.haveThickness) {
+    LumoEntList<QVFACE> opposite;
+    const QVOutcome outcome = manager.ComputeThickness(part.reference, opposite, thickness);
+    if (!outcome.IsSuccess()) return Fail(outcome);
+  }
+  if (o.thicknessOnly) {
+    std::printf("thickness %g\n", thickness);
+    return 0;
+  }
+  std::printf("reference-face %u thickness %g\n", MOD_FACE(part.reference).GetPersistentTag(),
+              thickness);
+  const auto start = Clock::now();
+  const QVOutcome outcome = Recognize(manager, o, part, thickness);
+  const Millis recognizeTime = Clock::now() - start;
+  if (!outcome.IsSuccess()) return Fail(outcome);
+  PrintResult(manager);
+  if (o.timing)
+    std::fprintf(stderr, "time load_ms=%.1f recognize_ms=%.1f\n", loadMs, recognizeTime.count());
+  return 0;
+}
+
+// Builds a manager on the arguments, runs it and terminates it.
+template <class Manager, class... Arguments>
+int RunManager(const Options& o, const Part& part, double loadMs, const Arguments&... arguments) {
+  Manager manager(arguments...);
+  const int code = Run(manager, o, part, loadMs);
+  manager.Terminate(part.body);
+  return code;
+}
+
+int RunManager(const Options& o, const Part& part, double loadMs) {
+  if (o.manager == 1)
+    return RunManager<ZQVRecogManager>(o, part, loadMs, part.body, part.reference);
+  if (o.manager == 2) return RunManager<ZQVRecogManager2>(o, part, loadMs, part.body);
+  return RunManager<ZQVRecogManager3>(o, part, loadMs, part.body, part.reference);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  int exitCode = 0;
+  if (!ParseArgs(argc, argv, options, exitCode)) return exitCode;
+  const auto start = Clock::now();
+  const QVHostBody body(options.file);
+  const Millis loadTime = Clock::now() - start;
+  if (!body) {
+    std::fprintf(stderr, "zqv-recognize: %s\n", QVHostLastMessage().c_str());
+    return 2;
+  }
+  Part part;
+  part.body = body.get();
+  MOD_BODY(part.body).all_faces(part.faces);
+  std::printf("body %s faces=%d\n", options.file, part.faces.Count());
+  part.reference = ReferenceFace(part.faces, options.referenceTag);
+  if (part.reference.IsNull()) {
+    if (options.referenceTag != 0) {
+      int code = 0;
+      Usage("no face has tag " + std::to_string(options.referenceTag), code);
+      return code;
+    }
+    std::fprintf(stderr, "zqv-recognize: the part has no planar face to take as reference\n");
+    return 1;
+  }
+  return RunManager(options, part, loadTime.count());
+}
