@@ -1,6 +1,7 @@
 # The sheet-metal recognition library. Its sources are compiled once into zqv_core (static,
 # position independent), which the tests link so that they can reach the internal classes, and
-# into the shared library zqv, which exports only the interface classes and functions.
+# into the shared library zqv, which exports the interface classes and functions and the
+# framework's caller-facing names (hosts link only the shared object).
 set(zqv_folders foundation interface features analysis main bendflange stamps chamfer)
 set(zqv_sources "")
 foreach(folder ${zqv_folders})
@@ -14,5 +15,8 @@ if(zqv_sources)
   target_compile_definitions(zqv_core PUBLIC ZQV_BUILDING)
 
   add_library(zqv SHARED ${PROJECT_SOURCE_DIR}/cmake/zqv_entry.cpp)
-  target_link_libraries(zqv PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,zqv_core>")
+  target_link_libraries(zqv PRIVATE
+    -Wl,--whole-archive zqv_core qv_host qv_lib qv_mil qv_util -Wl,--no-whole-archive)
+  # Callers compile against the library's and the framework's headers from the source tree.
+  target_include_directories(zqv INTERFACE ${PROJECT_SOURCE_DIR})
 endif()

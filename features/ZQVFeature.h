@@ -2,8 +2,8 @@
 // Handles on recognised features. A handle stands for one feature of a recognition and forwards
 // every call to it; it owns nothing. The handles that a recognition returns belong to the
 // library and live until the manager's Terminate; a handle is not used after its session ended.
-// A handle without a feature answers -1 for the id, 0 for the type queries and leaves every
-// output untouched.
+// A handle without a feature answers -1 for the id and 0 for the type queries, and leaves the
+// caller's outputs untouched unless a method says otherwise.
 #include "features/ZQVEntity.h"
 #include "features/ZQVFeatureType.h"
 #include "foundation/LumoList.h"

@@ -110,3 +110,13 @@ private:
   int step_;
   int entered_ = 0;
 };
+
+// Writes the parts, then an end of line, on the stream of level when that stream exists:
+//   ZQVLogLine(3, "Thickness recognized : ", thickness);
+template <class... Parts>
+void ZQVLogLine(int level, const Parts&... parts) {
+  if (ZQVLogStream* stream = CZQVLog::GetStream(level)) {
+    (*stream << ... << parts);
+    *stream << std::endl;
+  }
+}

@@ -214,8 +214,15 @@ protected:
 
   LumoChain() = default;
   // An empty list with the other's prepend flag, then each of its elements in index order.
+  // A failed node allocation frees the nodes copied so far (no destructor runs for a list
+  // whose construction throws).
   LumoChain(const LumoChain& other) : key_(other.key_), prepend_(other.prepend_) {
-    for (int i = 0; i < other.count_; ++i) Link(other[i]);
+    try {
+      for (int i = 0; i < other.count_; ++i) Link(other[i]);
+    } catch (...) {
+      Clear();
+      throw;
+    }
   }
   ~LumoChain() { Clear(); }
 

@@ -8,6 +8,7 @@
 //
 // Walking a map in insertion order:
 //   for (auto* e = map.First(); e; e = e->next()) use(e->key(), e->value());
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -24,6 +25,16 @@ struct LumoMapKey {
 template <class K>
 struct LumoMapKey<K, true> {
   using type = voidkey<K>;
+};
+// 64-bit integer keys (the distance buckets of the thickness search) are hashed by their value.
+struct LumoIntegerKey {
+  const void* GetKey(const std::int64_t& key) const {
+    return reinterpret_cast<const void*>(static_cast<std::intptr_t>(key));
+  }
+};
+template <>
+struct LumoMapKey<std::int64_t, false> {
+  using type = LumoIntegerKey;
 };
 
 template <class K, class V>
@@ -109,6 +120,16 @@ public:
     static_assert(std::is_pointer<V>::value, "values must be owned pointers");
     for (Entry* e = first_; e; e = e->next_) delete e->value_;
     Clear();
+  }
+
+  // The value under key, or null when the key is absent; never inserts (for read-only queries).
+  V* Lookup(const K& key) {
+    Entry* e = Find(keyObject_.GetKey(key));
+    return e ? &e->value_ : nullptr;
+  }
+  const V* Lookup(const K& key) const {
+    const Entry* e = Find(keyObject_.GetKey(key));
+    return e ? &e->value_ : nullptr;
   }
 
   int Count() const { return count_; }

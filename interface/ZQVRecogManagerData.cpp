@@ -1,7 +1,6 @@
 #include "interface/ZQVRecogManagerData.h"
 
-#include <ostream>
-
+#include "analysis/ZQVThicknessRecognizer.h"
 #include "bendflange/ZQVBendRecognizer.h"
 #include "features/ZQVConnectorData.h"
 #include "features/ZQVFeatureData.h"
@@ -19,15 +18,6 @@
 namespace {
 // The name by which the session introduces itself to the framework.
 const char* const kClientId = "ZQV";
-
-// Writes one line on the log stream of level when that stream exists.
-template <class... Parts>
-void LogLine(int level, const Parts&... parts) {
-  if (ZQVLogStream* stream = CZQVLog::GetStream(level)) {
-    (*stream << ... << parts);
-    *stream << std::endl;
-  }
-}
 }  // namespace
 
 ZQVRecogManagerData::ZQVRecogManagerData(const QVBODY& body) {
@@ -57,7 +47,7 @@ ZQVRecogManagerData::~ZQVRecogManagerData() {
 }
 
 QVOutcome ZQVRecogManagerData::RecognizeFeatures() {
-  LogLine(1, "Entered ZQVRecogManagerData::RecognizeFeatures function");
+  ZQVLogLine(1, "Entered ZQVRecogManagerData::RecognizeFeatures function");
   CZQVLog::IndentStreams(1);
   try {
     SyncClueFlagsToOptions();
@@ -66,7 +56,7 @@ QVOutcome ZQVRecogManagerData::RecognizeFeatures() {
     RecognizeRegions();
     AssignFeatureIds();
     mapper_->ClearRegionData();
-    LogLine(2, "");
+    ZQVLogLine(2, "");
     ZQVDump::ShowFeatures("FEATURES RECOGNIZED", features_, 3, 1);
   } catch (...) {
     mapper_->ClearRegionData();
@@ -74,7 +64,7 @@ QVOutcome ZQVRecogManagerData::RecognizeFeatures() {
     return ZQVFailure(ZQV_ERROR_exception);
   }
   CZQVLog::UnindentStreams(1);
-  LogLine(1, "Exiting ZQVRecogManagerData::RecognizeFeatures function");
+  ZQVLogLine(1, "Exiting ZQVRecogManagerData::RecognizeFeatures function");
   return QVOutcome();
 }
 
@@ -82,16 +72,16 @@ void ZQVRecogManagerData::RecognizeRegions() {
   const LumoMap<ZQVRegionGroup*, ZQVRegionData*> regions = mapper_->GetRegionMap();
   int n = 1;
   for (const auto* e = regions.First(); e; e = e->next(), ++n) {
-    LogLine(2, "Processing region : ", n);
+    ZQVLogLine(2, "Processing region : ", n);
     const LumoEntList<QVFACE> faces = e->key()->GetFaces();
     processedFaces_.AppendUnique(faces);
     if (e->value()->GetRecognitionFlag()) {
       RecognizeRegion(*e->key(), *e->value());
     } else {
-      LogLine(2, "Region ", n, " is not to be recognized");
+      ZQVLogLine(2, "Region ", n, " is not to be recognized");
       nonRecognised_.AppendUnique(faces);
     }
-    LogLine(2, "************************************************** ");
+    ZQVLogLine(2, "************************************************** ");
   }
 }
 
@@ -118,7 +108,7 @@ void ZQVRecogManagerData::RunMainRecognizer(const ZQVRegionGroup& group, const Z
 }
 
 void ZQVRecogManagerData::AssignFeatureIds() {
-  LogLine(3, "Assigning feature Ids");
+  ZQVLogLine(3, "Assigning feature Ids");
   for (int i = 0; i < features_.Count(); ++i)
     if (ZQVFeatureData* feature = features_[i]) feature->SetFeatureId(i + 1);
 }
@@ -149,10 +139,12 @@ QVOutcome ZQVRecogManagerData::GetNonRecognizedFaces(LumoEntList<QVFACE>& faces)
   return QVOutcome();
 }
 
-// The thickness is found by the thickness recogniser, which is not there yet: no thickness can
-// be given.
-QVOutcome ZQVRecogManagerData::ComputeThickness(const QVFACE&, LumoEntList<QVFACE>&, double&) {
-  return ZQVFailure(ZQV_ERROR_api_failed);
+QVOutcome ZQVRecogManagerData::ComputeThickness(const QVFACE& face,
+                                                LumoEntList<QVFACE>& oppositeFaces,
+                                                double& thickness) {
+  if (!ZQVThicknessRecognizer::ComputeThickness(body_, face, oppositeFaces, thickness))
+    return ZQVFailure(ZQV_ERROR_api_failed);
+  return QVOutcome();
 }
 
 QVOutcome ZQVRecogManagerData::ComputeBendRadius(const QVFACE& face, double& radius) {

@@ -10,8 +10,15 @@
 #include "framework/lib/MergedFaceStore_occt.h"
 #include "framework/mil/QVHandles_occt.h"
 #include "framework/mil/geometry/GeomGuard_occt.h"
+#include "framework/util/QVConstants.h"
 
 namespace qv {
+namespace {
+// The constituents lie on one surface within the tolerance of MOD_FACE::geometry_is_same;
+// unification must accept the same spread (its defaults are far tighter).
+constexpr double kSameSurfaceTol = 10.0 * QV_RESABS;
+}  // namespace
+
 BodyContext* UnifiedFaceBody(const std::vector<QVFACE>& faces) {
   return Guarded<BodyContext*>(nullptr, [&]() -> BodyContext* {
     TopoDS_Compound compound;
@@ -25,6 +32,8 @@ BodyContext* UnifiedFaceBody(const std::vector<QVFACE>& faces) {
     // One copy of the whole compound keeps the shared edges shared.
     BRepBuilderAPI_Copy copy(compound);
     ShapeUpgrade_UnifySameDomain unify(copy.Shape(), true, true, false);
+    unify.SetLinearTolerance(kSameSurfaceTol);
+    unify.SetAngularTolerance(kSameSurfaceTol);
     unify.Build();
     TopTools_IndexedMapOfShape result;
     TopExp::MapShapes(unify.Shape(), TopAbs_FACE, result);

@@ -8,7 +8,7 @@
 class CflFeature;
 
 class CflChain {
-public:
+ public:
   CflChain() = default;
   CflChain(const CflChain&) = delete;
   CflChain& operator=(const CflChain&) = delete;
@@ -34,10 +34,10 @@ public:
   // Removes feature from the members and rebuilds the chain's lists.
   void RemoveFeature(CflFeature* feature);
 
-  LumoEntList<QVFACE> support1, support2;     // union of the members' supports per side
+  LumoEntList<QVFACE> support1, support2;      // union of the members' supports per side
   LumoEntList<QVCOEDGE> boundary1, boundary2;  // the members' side coedges, chain order
 
-private:
+ private:
   void AddLists(const CflFeature* feature);
   LumoList<CflFeature*> features_;
   bool closed_ = false;

@@ -21,4 +21,8 @@ CflFeature* DetectChamfer(const QVFACE& face, const CflChamferControls& controls
 void ChainFeatures(const LumoList<CflFeature*>& features, const CflChainControls& controls,
                    LumoList<CflChain*>& out);
 
-} // namespace qv::cfl
+// Links the features under the default controls into chains that the Cfl session owns (they
+// end at its last close) and makes each chain its members' session chain.
+void ChainIntoSession(const LumoList<CflFeature*>& features);
+
+}  // namespace qv::cfl

@@ -1,13 +1,11 @@
 // Geometric chamfer test: spring runs of a face, the offset pair that makes it a chamfer, and
 // the land rule.
-#include "framework/lib/cfl/CflChamferFit_occt.h"
-
 #include <algorithm>
 #include <cmath>
-
 #include <gp_Lin.hxx>
 
 #include "framework/lib/QVCurveUtil.h"
+#include "framework/lib/cfl/CflChamferFit_occt.h"
 #include "framework/mil/MILControls.h"
 #include "framework/mil/MODCoedge.h"
 #include "framework/mil/geometry/EdgeGeomCache_occt.h"
@@ -60,7 +58,8 @@ void CollectRuns(const LoopRec& loop, bool circlesOnly, std::vector<SpringRun>& 
   if (runs.size() > 1 && previous && runs.front().coedges.front() == loop.coedges.front() &&
       OnOneCurve(CurveOf(*previous), CurveOf(*loop.coedges.front()))) {
     SpringRun& first = runs.front();
-    first.coedges.insert(first.coedges.begin(), runs.back().coedges.begin(), runs.back().coedges.end());
+    first.coedges.insert(first.coedges.begin(), runs.back().coedges.begin(),
+                         runs.back().coedges.end());
     first.length += runs.back().length;
     runs.pop_back();
   }
@@ -74,12 +73,15 @@ bool Holds(const SpringRun& run, const CoedgeRec* c) {
 // The coedges after run in its loop, up to the next coedge of either spring run.
 std::vector<CoedgeRec*> EndsAfter(const SpringRun& run, const ChamferFit& fit) {
   std::vector<CoedgeRec*> ends;
-  for (CoedgeRec* c = run.coedges.back()->next; c && !Holds(fit.r1, c) && !Holds(fit.r2, c); c = c->next)
+  for (CoedgeRec* c = run.coedges.back()->next; c && !Holds(fit.r1, c) && !Holds(fit.r2, c);
+       c = c->next)
     ends.push_back(c);
   return ends;
 }
 
-double MiddleAngle(const SpringRun& run) { return SpringAngle(*run.coedges[run.coedges.size() / 2]); }
+double MiddleAngle(const SpringRun& run) {
+  return SpringAngle(*run.coedges[run.coedges.size() / 2]);
+}
 
 // The longest offset pair of spring runs within the widths, without the land rule.
 bool BestPair(FaceRec& face, double minWidth, double maxWidth, ChamferFit& fit) {
@@ -130,7 +132,7 @@ bool IsLand(const FaceRec& face, const ChamferFit& fit, double minWidth, double 
   }
   return false;
 }
-} // namespace
+}  // namespace
 
 std::vector<FaceRec*> PartnerFaces(const SpringRun& run) {
   std::vector<FaceRec*> faces;
@@ -145,4 +147,4 @@ bool FitChamfer(FaceRec& face, double minWidth, double maxWidth, ChamferFit& fit
   return BestPair(face, minWidth, maxWidth, fit) && !IsLand(face, fit, minWidth, maxWidth);
 }
 
-} // namespace qv::cfl
+}  // namespace qv::cfl

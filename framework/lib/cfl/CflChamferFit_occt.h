@@ -21,10 +21,10 @@ struct SpringRun {
 };
 
 struct ChamferFit {
-  SpringRun r1, r2;                // R1 met first in loop order
-  std::vector<CoedgeRec*> ends3;   // after R1 in its loop, up to the next spring run coedge
-  std::vector<CoedgeRec*> ends4;   // after R2 in its loop, likewise
-  double angle1 = 0.0;             // normal angle to the support of R1 at its middle coedge
+  SpringRun r1, r2;               // R1 met first in loop order
+  std::vector<CoedgeRec*> ends3;  // after R1 in its loop, up to the next spring run coedge
+  std::vector<CoedgeRec*> ends4;  // after R2 in its loop, likewise
+  double angle1 = 0.0;            // normal angle to the support of R1 at its middle coedge
   double angle2 = 0.0;
   double width = 0.0;
 };
@@ -36,4 +36,4 @@ bool FitChamfer(FaceRec& face, double minWidth, double maxWidth, ChamferFit& fit
 // Distinct partner faces of the run's coedges, run order.
 std::vector<FaceRec*> PartnerFaces(const SpringRun& run);
 
-} // namespace qv::cfl
+}  // namespace qv::cfl

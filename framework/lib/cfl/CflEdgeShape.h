@@ -4,24 +4,24 @@
 // Values: 1 concave (the face turns its outward normal towards its centre of curvature),
 // 2 convex, 3 neither.
 class CflEdgeShape {
-public:
+ public:
   virtual ~CflEdgeShape() = default;
   virtual int kind() const = 0;
   virtual int value() const { return value_; }
   // A copy of the same type, the caller's.
   virtual CflEdgeShape* Clone() const = 0;
 
-protected:
+ protected:
   explicit CflEdgeShape(int value) : value_(value) {}
   CflEdgeShape(const CflEdgeShape&) = default;
 
-private:
+ private:
   int value_;
 };
 
 // Constant-radius fillet (cylinder, torus): the radius and the angle swept, in radians.
 class CflConstEdgeFillet : public CflEdgeShape {
-public:
+ public:
   CflConstEdgeFillet(double r, double angle, int value)
       : CflEdgeShape(value), radius(r), angle_(angle) {}
   int kind() const override { return 1; }
@@ -29,26 +29,26 @@ public:
   double GetAngle() const { return angle_; }
   double radius;  // positive
 
-private:
+ private:
   double angle_;
 };
 
 // Variable-radius fillet (cone, free-form blend): the angle swept, in radians.
 class CflVariableEdgeFillet : public CflEdgeShape {
-public:
+ public:
   CflVariableEdgeFillet(double angle, int value) : CflEdgeShape(value), angle_(angle) {}
   int kind() const override { return 2; }
   CflEdgeShape* Clone() const override { return new CflVariableEdgeFillet(*this); }
   double GetAngle() const { return angle_; }
 
-private:
+ private:
   double angle_;
 };
 
 // Chamfer: the angles between its normal and each support's normal at the springs, in
 // radians, and its width.
 class CflChamferShape : public CflEdgeShape {
-public:
+ public:
   CflChamferShape(double angle1, double angle2, double width, int value = 2)
       : CflEdgeShape(value), angle1_(angle1), angle2_(angle2), width_(width) {}
   int kind() const override { return 3; }
@@ -57,6 +57,6 @@ public:
   double GetAngle2() const { return angle2_; }
   double GetWidth() const { return width_; }
 
-private:
+ private:
   double angle1_, angle2_, width_;
 };

@@ -16,7 +16,7 @@ LumoEntList<QVEDGE> SideEdges(const CflFeatureData& data) {
     }
   return edges;
 }
-} // namespace
+}  // namespace
 
 CflFeature::CflFeature() : tree_(new CflTreeData) {}
 

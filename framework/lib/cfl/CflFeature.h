@@ -15,7 +15,7 @@
 #include "framework/mil/QVHandles.h"
 
 class CflFeature {
-public:
+ public:
   // A feature without data or shape.
   CflFeature();
   // Takes ownership of data and shape (either may be null); the tree data lists the distinct
@@ -46,7 +46,7 @@ public:
   void SetSessionChain(CflChain* chain) { chain_ = sessionChain_ = chain; }
   CflChain* GetSessionChain() const { return sessionChain_; }
 
-private:
+ private:
   friend class CflChain;
   void Unlink(CflChain* chain);
 

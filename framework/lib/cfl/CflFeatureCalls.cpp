@@ -28,7 +28,7 @@ void AddAttribs(CflFeature* feature) {
     if (!attrib->attached()) delete attrib;
   }
 }
-} // namespace
+}  // namespace
 
 QVOutcome CflAddFeatureFaceAttribs(const LumoList<CflFeature*>& features) {
   for (int i = 0; i < features.Count(); ++i)

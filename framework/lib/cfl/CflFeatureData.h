@@ -6,7 +6,7 @@
 #include "framework/mil/QVHandles.h"
 
 class CflFeatureData {
-public:
+ public:
   CflFeatureData() = default;
   explicit CflFeatureData(const QVFACE& face) : face_(face) {}
   CflFeatureData(const CflFeatureData&) = default;
@@ -22,11 +22,11 @@ public:
   // Swaps side 1 and side 2 (supports and side coedges; the end coedges stay).
   void SwapSides();
 
-  LumoEntList<QVFACE> support1, support2;     // distinct faces across each side, coedge order
+  LumoEntList<QVFACE> support1, support2;      // distinct faces across each side, coedge order
   LumoEntList<QVCOEDGE> boundary1, boundary2;  // the face's coedges along each side
   LumoEntList<QVFACE> chainFaces;              // faces of every feature of its chain, chain order
   LumoEntList<QVCOEDGE> boundary3, boundary4;  // end coedges at the start and end of the spine
 
-private:
+ private:
   QVFACE face_;
 };

@@ -8,12 +8,12 @@ class CflFeature;
 class MOD_FACE;
 
 class CflFeatureFaceAttrib : public MOD_ATTRIB {
-public:
+ public:
   // Attaches to face, which must hold no attribute of the session's definition yet.
   CflFeatureFaceAttrib(const QVFACE& face, CflFeature* feature);
   CflFeature* GetFeature() const { return feature_; }
 
-private:
+ private:
   CflFeature* feature_;
 };
 

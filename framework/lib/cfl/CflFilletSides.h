@@ -23,4 +23,4 @@ bool FindSweptSides(const MILFace& face, const FilletSurface& s, FilletSides& ou
 // between the sides.
 bool FindRunSides(const MILFace& face, FilletSides& out);
 
-} // namespace cfl
+}  // namespace cfl

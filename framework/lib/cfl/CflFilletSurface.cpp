@@ -27,12 +27,6 @@ QVVector TubeOffset(const FilletSurface& s, const QVPosition& p) {
   return p - (s.origin + s.major * radial);
 }
 
-double Wrap(double angle) {
-  const double turn = 2.0 * QV_PI;
-  angle = std::fmod(angle, turn);
-  return angle < 0.0 ? angle + turn : angle;
-}
-
 FilletSurface ConeFamily(const MILFace& face) {
   FilletSurface s;
   QVPosition root;
@@ -48,7 +42,8 @@ FilletSurface ConeFamily(const MILFace& face) {
 
 FilletSurface Torus(const MILFace& face) {
   FilletSurface s;
-  if (face.GetSimplifiedTorusParams(s.origin, s.major, s.radius, s.axis)) s.kind = FilletKind::Torus;
+  if (face.GetSimplifiedTorusParams(s.origin, s.major, s.radius, s.axis))
+    s.kind = FilletKind::Torus;
   return s;
 }
 
@@ -59,7 +54,7 @@ bool IsParallel(const QVVector& a, const QVVector& b) {
   return (a * b).len() <= MILControls::GetSmoothAngle();
 }
 
-} // namespace
+}  // namespace
 
 FilletSurface FilletSurfaceOf(const MILFace& face) {
   FilletSurface s;
@@ -95,10 +90,14 @@ bool IsRailCurve(const FilletSurface& s, const MOD_COEDGE& c) {
 double CrossAngle(const FilletSurface& s, const QVPosition& p) {
   if (s.kind == FilletKind::Torus) {
     const QVVector w = TubeOffset(s, p);
-    return Wrap(std::atan2(w % s.axis, w % unit(RadialOffset(s, p))));
+    return WrapAngle(std::atan2(w % s.axis, w % unit(RadialOffset(s, p))));
   }
   const QVVector v = RadialOffset(s, p);
-  return Wrap(std::atan2(v % s.e2, v % s.e1));
+  return WrapAngle(std::atan2(v % s.e2, v % s.e1));
+}
+
+double CrossRadius(const FilletSurface& s, const QVPosition& p) {
+  return (s.kind == FilletKind::Torus ? TubeOffset(s, p) : RadialOffset(s, p)).len();
 }
 
 bool IsConcaveAt(const FilletSurface& s, const QVPosition& p, const QVVector& n) {
@@ -106,8 +105,14 @@ bool IsConcaveAt(const FilletSurface& s, const QVPosition& p, const QVVector& n)
   return n % outwards < 0.0;
 }
 
+double WrapAngle(double angle) {
+  const double turn = 2.0 * QV_PI;
+  angle = std::fmod(angle, turn);
+  return angle < 0.0 ? angle + turn : angle;
+}
+
 double AngleBetween(const QVVector& a, const QVVector& b) {
   return std::atan2((a * b).len(), a % b);
 }
 
-} // namespace cfl
+}  // namespace cfl

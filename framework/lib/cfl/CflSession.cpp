@@ -23,7 +23,7 @@ void EndSession() {
   for (CflChain* chain : chains) delete chain;
   if (faceAttribDef) MOD_ATTRIB_DEF::remove_attrib_type(faceAttribDef);
 }
-} // namespace
+}  // namespace
 
 MOD_ATTRIB_DEF* cfl::FaceAttribDef(bool create) {
   if (!faceAttribDef && create) {

@@ -11,4 +11,4 @@ namespace cfl {
 MOD_ATTRIB_DEF* FaceAttribDef(bool create);
 // Hands chain to the session and makes it the session chain of each of its features.
 void AdoptSessionChain(CflChain* chain);
-} // namespace cfl
+}  // namespace cfl

@@ -8,16 +8,16 @@
 #include "framework/mil/QVHandles.h"
 
 class CflEdgeFeature {
-public:
+ public:
   explicit CflEdgeFeature(const QVEDGE& edge) : edge_(edge) {}
   QVEDGE GetEdge() const { return edge_; }
 
-private:
+ private:
   QVEDGE edge_;
 };
 
 class CflTreeData {
-public:
+ public:
   CflTreeData() = default;
   CflTreeData(const CflTreeData& other) { SetEdges(other.GetEdges()); }
   CflTreeData& operator=(const CflTreeData&) = delete;
@@ -27,6 +27,6 @@ public:
   void SetEdges(const LumoEntList<QVEDGE>& edges);
   LumoEntList<QVEDGE> GetEdges() const;
 
-private:
+ private:
   std::vector<std::unique_ptr<CflEdgeFeature>> edges_;
 };

@@ -17,7 +17,9 @@
 
 #include "framework/mil/MILControls.h"
 #include "framework/mil/geometry/CanonicalSurface_occt.h"
+#include "framework/mil/geometry/FaceGeomCache_occt.h"
 #include "framework/mil/geometry/SurfaceEval_occt.h"
+#include "framework/mil/geometry/SurfaceFit_occt.h"
 #include "framework/util/QVConstants.h"
 
 namespace qv {
@@ -37,18 +39,8 @@ gp_Pnt AxisFoot(const gp_Pnt& p, const gp_Pnt& o, const gp_Dir& d) {
   return o.Translated(gp_Vec(d) * h);
 }
 
-namespace {
-
-// Distances and sines below these are zero in the geometric reductions.
-constexpr double kDistTol = QV_RESABS;
-constexpr double kSinTol = 1e-9;
-// Chords of swept isolines must be parallel within this angle.
-constexpr double kParallelAngle = 1e-3;
-
-// The raw surfaces below carry any axis point (the apex for a cone) and any axis sign; Orient
-// makes them canonical.
-CanonicalSurface Raw(SurfaceKind kind, const gp_Pnt& origin, const gp_Dir& axis,
-                     double radius = 0.0) {
+CanonicalSurface RawCanonical(SurfaceKind kind, const gp_Pnt& origin, const gp_Dir& axis,
+                              double radius) {
   CanonicalSurface c;
   c.kind = kind;
   c.origin = origin;
@@ -58,6 +50,14 @@ CanonicalSurface Raw(SurfaceKind kind, const gp_Pnt& origin, const gp_Dir& axis,
   return c;
 }
 
+namespace {
+
+// Distances and sines below these are zero in the geometric reductions.
+constexpr double kDistTol = QV_RESABS;
+constexpr double kSinTol = 1e-9;
+// Chords of swept isolines must be parallel within this angle.
+constexpr double kParallelAngle = 1e-3;
+
 Handle(Geom_Curve) BasisOf(Handle(Geom_Curve) c) {
   while (auto t = Handle(Geom_TrimmedCurve)::DownCast(c)) c = t->BasisCurve();
   return c;
@@ -65,21 +65,22 @@ Handle(Geom_Curve) BasisOf(Handle(Geom_Curve) c) {
 
 CanonicalSurface FromElementary(const Handle(Geom_Surface) & s) {
   if (auto pl = Handle(Geom_Plane)::DownCast(s))
-    return Raw(SurfaceKind::Plane, pl->Location(), pl->Axis().Direction());
+    return RawCanonical(SurfaceKind::Plane, pl->Location(), pl->Axis().Direction());
   if (auto cy = Handle(Geom_CylindricalSurface)::DownCast(s)) {
-    return Raw(SurfaceKind::Cylinder, cy->Location(), cy->Axis().Direction(), cy->Radius());
+    return RawCanonical(SurfaceKind::Cylinder, cy->Location(), cy->Axis().Direction(),
+                        cy->Radius());
   }
   if (auto co = Handle(Geom_ConicalSurface)::DownCast(s)) {
-    CanonicalSurface c = Raw(SurfaceKind::Cone, co->Apex(), co->Axis().Direction());
+    CanonicalSurface c = RawCanonical(SurfaceKind::Cone, co->Apex(), co->Axis().Direction());
     c.halfAngle = std::abs(co->SemiAngle());
     return c;
   }
   if (auto sp = Handle(Geom_SphericalSurface)::DownCast(s)) {
-    return Raw(SurfaceKind::Sphere, sp->Location(), gp::DZ(), sp->Radius());
+    return RawCanonical(SurfaceKind::Sphere, sp->Location(), gp::DZ(), sp->Radius());
   }
   if (auto to = Handle(Geom_ToroidalSurface)::DownCast(s)) {
     CanonicalSurface c =
-        Raw(SurfaceKind::Torus, to->Location(), to->Axis().Direction(), to->MajorRadius());
+        RawCanonical(SurfaceKind::Torus, to->Location(), to->Axis().Direction(), to->MajorRadius());
     c.minor = to->MinorRadius();
     return c;
   }
@@ -94,15 +95,16 @@ CanonicalSurface RevolvedLine(const gp_Lin& l, const gp_Ax1& ax) {
   const gp_Vec cross = gp_Vec(d).Crossed(gp_Vec(a));
   if (cross.Magnitude() < kSinTol) {
     const double rho = gp_Lin(ax).Distance(l.Location());
-    return rho < kDistTol ? CanonicalSurface() : Raw(SurfaceKind::Cylinder, ax.Location(), a, rho);
+    return rho < kDistTol ? CanonicalSurface()
+                          : RawCanonical(SurfaceKind::Cylinder, ax.Location(), a, rho);
   }
-  if (std::abs(d.Dot(a)) < kSinTol) return Raw(SurfaceKind::Plane, l.Location(), a);
+  if (std::abs(d.Dot(a)) < kSinTol) return RawCanonical(SurfaceKind::Plane, l.Location(), a);
   const gp_Vec w(l.Location(), ax.Location());
   if (std::abs(w.Dot(cross.Normalized())) > kDistTol) return CanonicalSurface();
   // The apex is the point of the axis nearest to the line.
   const double b = gp_Vec(a).Dot(gp_Vec(d));
   const double s = (b * w.Dot(gp_Vec(d)) - w.Dot(gp_Vec(a))) / (1.0 - b * b);
-  CanonicalSurface c = Raw(SurfaceKind::Cone, ax.Location().Translated(gp_Vec(a) * s), a);
+  CanonicalSurface c = RawCanonical(SurfaceKind::Cone, ax.Location().Translated(gp_Vec(a) * s), a);
   c.halfAngle = std::acos(std::min(1.0, std::abs(b)));
   return c;
 }
@@ -117,8 +119,10 @@ CanonicalSurface RevolvedCircle(const gp_Circ& circ, const gp_Ax1& ax) {
     return CanonicalSurface();
   }
   const double rho = gp_Lin(ax).Distance(circ.Location());
-  if (rho < kDistTol) return Raw(SurfaceKind::Sphere, circ.Location(), gp::DZ(), circ.Radius());
-  CanonicalSurface c = Raw(SurfaceKind::Torus, AxisFoot(circ.Location(), ax.Location(), a), a, rho);
+  if (rho < kDistTol)
+    return RawCanonical(SurfaceKind::Sphere, circ.Location(), gp::DZ(), circ.Radius());
+  CanonicalSurface c =
+      RawCanonical(SurfaceKind::Torus, AxisFoot(circ.Location(), ax.Location(), a), a, rho);
   c.minor = circ.Radius();
   return c;
 }
@@ -137,12 +141,14 @@ CanonicalSurface FromExtrusion(const Handle(Geom_SurfaceOfLinearExtrusion) & ext
   const gp_Vec dx(ext->Direction());
   if (auto l = Handle(Geom_Line)::DownCast(basis)) {
     const gp_Vec n = gp_Vec(l->Lin().Direction()).Crossed(dx);
-    if (n.Magnitude() > kSinTol) return Raw(SurfaceKind::Plane, l->Lin().Location(), gp_Dir(n));
+    if (n.Magnitude() > kSinTol)
+      return RawCanonical(SurfaceKind::Plane, l->Lin().Location(), gp_Dir(n));
   }
   if (auto c = Handle(Geom_Circle)::DownCast(basis)) {
     const gp_Circ& circ = c->Circ();
     if (gp_Vec(circ.Axis().Direction()).Crossed(dx).Magnitude() < kSinTol) {
-      return Raw(SurfaceKind::Cylinder, circ.Location(), circ.Axis().Direction(), circ.Radius());
+      return RawCanonical(SurfaceKind::Cylinder, circ.Location(), circ.Axis().Direction(),
+                          circ.Radius());
     }
   }
   CanonicalSurface swept;
@@ -249,24 +255,32 @@ void Orient(CanonicalSurface& c, const gp_Pnt& p, const gp_Dir& n) {
   }
 }
 
+// The face lies on no canonical surface: swept when it is an extrusion or one family of its
+// isolines is straight.
+CanonicalSurface NotCanonical(FaceGeomCache& g, bool extrusion) {
+  CanonicalSurface c;
+  if (extrusion || HasStraightParallelIsolines(g.surface, g.UVBounds(), true) ||
+      HasStraightParallelIsolines(g.surface, g.UVBounds(), false))
+    c.kind = SurfaceKind::Swept;
+  return c;
+}
+
 }  // namespace
 
-CanonicalSurface DecideCanonicalSurface(const TopoDS_Face& face, const BRepAdaptor_Surface& surface,
-                                        const double uvBox[4]) {
-  CanonicalSurface c = Unwrap(BRep_Tool::Surface(face));
-  if (c.kind == SurfaceKind::Swept) return c;
-  if (c.kind == SurfaceKind::FreeForm) {
-    // No canonical surface describes the face: swept when one family of isolines is straight.
-    if (HasStraightParallelIsolines(surface, uvBox, true) ||
-        HasStraightParallelIsolines(surface, uvBox, false)) {
-      c.kind = SurfaceKind::Swept;
-    }
-    return c;
-  }
+CanonicalSurface DecideCanonicalSurface(FaceGeomCache& g, FitChecks* checks) {
+  CanonicalSurface c = Unwrap(BRep_Tool::Surface(g.face));
   gp_Pnt p;
   gp_Dir n;
-  const bool reversed = face.Orientation() == TopAbs_REVERSED;
-  if (!SampleNormal(surface, reversed, uvBox, p, n)) return CanonicalSurface();
+  if (c.kind == SurfaceKind::FreeForm || c.kind == SurfaceKind::Swept) {
+    FitChecks ownChecks;
+    const std::optional<SurfaceFit> fit = FitAnalyticSurface(g, checks ? *checks : ownChecks);
+    if (!fit || !g.OutwardNormal(fit->uv.X(), fit->uv.Y(), n))
+      return NotCanonical(g, c.kind == SurfaceKind::Swept);
+    c = fit->surface;
+    p = g.surface.Value(fit->uv.X(), fit->uv.Y());
+  } else if (!SampleNormal(g.surface, g.reversed, g.UVBounds(), p, n)) {
+    return CanonicalSurface();
+  }
   Orient(c, p, n);
   return c;
 }

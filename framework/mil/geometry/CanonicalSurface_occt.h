@@ -8,9 +8,10 @@
 #include <gp_Dir.hxx>
 #include <gp_Pnt.hxx>
 
-class BRepAdaptor_Surface;
-
 namespace qv {
+
+struct FaceGeomCache;
+struct FitChecks;
 
 enum class SurfaceKind { Plane, Cylinder, Cone, Sphere, Torus, FreeForm, Swept };
 
@@ -27,14 +28,20 @@ struct CanonicalSurface {
   bool IsConeFamily() const { return kind == SurfaceKind::Cylinder || kind == SurfaceKind::Cone; }
 };
 
-// Decides the canonical surface of a face from its real surface: elementary surfaces directly,
-// trimmed and offset surfaces through their basis, revolutions of lines and circles and
-// extrusions of lines and circles by their geometry; the rest is free-form, or swept when its
+// Decides the canonical surface of the face of g from its real surface alone: elementary
+// surfaces directly, trimmed and offset surfaces through their basis, revolutions of lines and
+// circles and extrusions of lines and circles by their geometry; the rest is fitted (plane,
+// cylinder or cone, sphere, torus; then fitted is set and checks, when given, receives the
+// points the fit was checked at), else free-form, or swept when it is an extrusion or its
 // isolines of one direction are straight and parallel. The sense (plane normal, concavity, cone
-// half-angle sign) comes from the outward normal at a point of the face; uvBox is the face's UV
-// box (uLo, uHi, vLo, vHi).
-CanonicalSurface DecideCanonicalSurface(const TopoDS_Face& face, const BRepAdaptor_Surface& surface,
-                                        const double uvBox[4]);
+// half-angle sign) comes from the outward normal at a point of the face. The body-wide sharing
+// of axes and radii (SharedAxes_occt.h) comes after.
+CanonicalSurface DecideCanonicalSurface(FaceGeomCache& g, FitChecks* checks);
+
+// A canonical surface before its sense is decided: any axis point (the apex for a cone) and
+// any axis sign.
+CanonicalSurface RawCanonical(SurfaceKind kind, const gp_Pnt& origin, const gp_Dir& axis,
+                              double radius = 0.0);
 
 // Axis direction under the sign rule.
 gp_Dir CanonicalDirection(const gp_Dir& d);

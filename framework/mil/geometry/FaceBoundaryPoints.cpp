@@ -1,5 +1,5 @@
-// The cached answers of a face that walk its boundary or search its UV box: the point on face
-// and the axial extents of a cone-family face.
+// The answers of a face that walk its boundary or search its UV box: the point on face, the
+// boundary points and the axial extents of a cone-family face.
 #include <BRep_Tool.hxx>
 #include <TopExp.hxx>
 #include <TopoDS_Vertex.hxx>
@@ -52,27 +52,29 @@ const gp_Pnt& FaceGeomCache::PointOnFace() {
   return *pointOnFace_;
 }
 
+void ForEachBoundaryPoint(const FaceRec& rec, bool curvedOnly,
+                          const std::function<void(const gp_Pnt&, double)>& f) {
+  ForEachCoedge(rec, [&](CoedgeRec& co) {
+    const TopoDS_Edge& e = co.edge->shape;
+    for (const TopoDS_Vertex& v : {TopExp::FirstVertex(e), TopExp::LastVertex(e)})
+      if (!v.IsNull()) f(BRep_Tool::Pnt(v), BRep_Tool::Tolerance(v));
+    EdgeGeomCache& g = EdgeGeomCache::Of(*co.edge);
+    if (!g.hasCurve || (curvedOnly && g.Canonical().kind == CurveKind::Line)) return;
+    for (int i = 1; i <= 9; ++i) f(g.curve.Value(g.first + i * (g.last - g.first) / 10.0), g.tol);
+  });
+}
+
 // Axial coordinates of the vertices (exactly) and of 9 inner samples of each curved edge; the
 // radii are the distances to the axis of the extreme points (the cone's own radius depends on
 // its frame), a cylinder's radius for both ends.
-const AxialExtents& FaceGeomCache::Axial() {
-  if (axial_) return *axial_;
-  const CanonicalSurface& c = Canonical();
+AxialExtents AxialExtentsOf(const FaceRec& rec, const CanonicalSurface& c) {
   const gp_Vec a(c.axis);
   double hLo = std::numeric_limits<double>::max(), hHi = -hLo;
   gp_Pnt pLo = c.origin, pHi = c.origin;
-  const auto take = [&](const gp_Pnt& p) {
+  ForEachBoundaryPoint(rec, true, [&](const gp_Pnt& p, double) {
     const double h = gp_Vec(c.origin, p).Dot(a);
     if (h < hLo) hLo = h, pLo = p;
     if (h > hHi) hHi = h, pHi = p;
-  };
-  ForEachCoedge(rec, [&](CoedgeRec& co) {
-    const TopoDS_Edge& e = co.edge->shape;
-    take(BRep_Tool::Pnt(TopExp::FirstVertex(e)));
-    take(BRep_Tool::Pnt(TopExp::LastVertex(e)));
-    EdgeGeomCache& g = EdgeGeomCache::Of(*co.edge);
-    if (!g.hasCurve || g.Canonical().kind == CurveKind::Line) return;
-    for (int i = 1; i <= 9; ++i) take(g.curve.Value(g.first + i * (g.last - g.first) / 10.0));
   });
   AxialExtents x;
   if (hLo > hHi) hLo = hHi = 0.0;
@@ -81,7 +83,11 @@ const AxialExtents& FaceGeomCache::Axial() {
   const gp_Lin axis(c.origin, c.axis);
   x.r1 = c.kind == SurfaceKind::Cylinder ? c.radius : axis.Distance(pLo);
   x.r2 = c.kind == SurfaceKind::Cylinder ? c.radius : axis.Distance(pHi);
-  axial_ = x;
+  return x;
+}
+
+const AxialExtents& FaceGeomCache::Axial() {
+  if (!axial_) axial_ = AxialExtentsOf(rec, Canonical());
   return *axial_;
 }
 

@@ -8,9 +8,14 @@
 #include <algorithm>
 
 #include "framework/mil/geometry/FaceGeomCache_occt.h"
+#include "framework/mil/geometry/SharedAxes_occt.h"
 #include "framework/mil/geometry/SurfaceEval_occt.h"
 
 namespace qv {
+namespace {
+// Inset of the sample grids from the UV box border, as a fraction of the box.
+constexpr double kGridMargin = 0.02;
+}  // namespace
 
 double TolPt(const TopoDS_Face& f) { return std::max(QV_KERN_RESABS, BRep_Tool::Tolerance(f)); }
 double TolPt(const TopoDS_Edge& e) { return std::max(QV_KERN_RESABS, BRep_Tool::Tolerance(e)); }
@@ -37,8 +42,23 @@ const double* FaceGeomCache::UVBounds() {
 }
 
 const CanonicalSurface& FaceGeomCache::Canonical() {
-  if (!canonical_) canonical_ = DecideCanonicalSurface(face, surface, UVBounds());
+  if (!canonical_ && rec.ctx) DecideBodySurfaces(*rec.ctx);
+  if (!canonical_) canonical_ = DecideCanonicalSurface(*this, nullptr);
   return *canonical_;
+}
+
+std::vector<gp_Pnt2d> FaceGeomCache::GridOnFace(int n) {
+  const double* uv = UVBounds();
+  std::vector<gp_Pnt2d> out;
+  for (int j = 0; j < n; ++j) {
+    for (int i = 0; i < n; ++i) {
+      const double fu = kGridMargin + (1.0 - 2.0 * kGridMargin) * i / (n - 1);
+      const double fv = kGridMargin + (1.0 - 2.0 * kGridMargin) * j / (n - 1);
+      const gp_Pnt2d p(uv[0] + fu * (uv[1] - uv[0]), uv[2] + fv * (uv[3] - uv[2]));
+      if (Classify(p) != TopAbs_OUT) out.push_back(p);
+    }
+  }
+  return out;
 }
 
 TopAbs_State FaceGeomCache::Classify(const gp_Pnt2d& uv) {

@@ -8,10 +8,12 @@
 #include <ShapeAnalysis_Surface.hxx>
 #include <TopoDS_Face.hxx>
 #include <array>
+#include <functional>
 #include <gp_Pnt.hxx>
 #include <gp_Pnt2d.hxx>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "framework/mil/BodyContext_occt.h"
 #include "framework/mil/geometry/CanonicalSurface_occt.h"
@@ -39,7 +41,15 @@ struct FaceGeomCache {
 
   // BRepTools::UVBounds: uLo, uHi, vLo, vHi.
   const double* UVBounds();
+  // The canonical surface; the first call on any face of a body decides those of all its faces
+  // (DecideBodySurfaces), so that no answer changes later.
   const CanonicalSurface& Canonical();
+  bool HasCanonical() const { return canonical_.has_value(); }
+  void SetCanonical(const CanonicalSurface& c) { canonical_ = c; }
+  // The IN and ON points of an n x n grid (n >= 2) spanning the UV box inset by 2 % at each
+  // side, row by row: off the box border, where the classifier falls back to its slow exact
+  // test (the border is sampled through the boundary edges instead).
+  std::vector<gp_Pnt2d> GridOnFace(int n);
   // UV state of a point (IN, ON or OUT) from the cached classifier.
   TopAbs_State Classify(const gp_Pnt2d& uv);
   // UV of the foot of p on the real surface and the distance to it.
@@ -62,6 +72,15 @@ struct FaceGeomCache {
   std::optional<QVBox> box_;
   std::optional<AxialExtents> axial_;
 };
+
+// Axial extents of the face of rec about the axis of the cone-family or torus surface c.
+AxialExtents AxialExtentsOf(const FaceRec& rec, const CanonicalSurface& c);
+
+// Calls f(point, tolerance) for both vertices of every edge of the face (with the vertex
+// tolerance) and for 9 inner samples of every edge with a 3D curve (with the edge tolerance);
+// of curved edges only when curvedOnly.
+void ForEachBoundaryPoint(const FaceRec& rec, bool curvedOnly,
+                          const std::function<void(const gp_Pnt&, double)>& f);
 
 // Point tolerance of a shape: max(QV_KERN_RESABS, its kernel tolerance).
 double TolPt(const TopoDS_Face& f);

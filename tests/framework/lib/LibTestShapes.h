@@ -40,9 +40,9 @@ inline TopoDS_Face Rectangle(double x0, double y0, double x1, double y1, double 
   return BRepBuilderAPI_MakeFace(gp_Pln(gp_Pnt(0, 0, z), gp::DZ()), x0, x1, y0, y1).Face();
 }
 
-// The faces sewn into one sheet (shared edges become one edge).
-inline TopoDS_Shape Sewn(std::initializer_list<TopoDS_Shape> faces) {
-  BRepBuilderAPI_Sewing sewing;
+// The faces sewn into one sheet (edges within tol become one edge).
+inline TopoDS_Shape Sewn(std::initializer_list<TopoDS_Shape> faces, double tol = 1e-6) {
+  BRepBuilderAPI_Sewing sewing(tol);
   for (const TopoDS_Shape& f : faces) sewing.Add(f);
   sewing.Perform();
   return sewing.SewedShape();

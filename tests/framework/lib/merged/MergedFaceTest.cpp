@@ -53,6 +53,10 @@ TEST_F(MergedFaceTest, SplitPlaneAndSplitBendMerge) {
     int surfaceType;    // analytic type of the unified face
   } cases[] = {
       {"plate top split at x = 15", PlateWithSplitTop(), gp_Pnt(5, 15, 1), gp_Pnt(30, 15, 1), 6, 0},
+      // Coplanar within the same-surface tolerance, far beyond the kernel's default one.
+      {"sheet of two squares 3e-6 apart in height",
+       lt::Sewn({lt::Rectangle(0, 0, 1, 1), lt::Rectangle(1, 0, 2, 1, 3e-6)}, 1e-5),
+       gp_Pnt(0.5, 0.5, 0), gp_Pnt(1.5, 0.5, 3e-6), 6, 0},
       {"L inner bend cut at y = 5", LWithSplitBend(), gp_Pnt(20 + kHalfway, 2, 3 - kHalfway),
        gp_Pnt(20 + kHalfway, 8, 3 - kHalfway), 6, 1},
   };

@@ -1,0 +1,304 @@
+// The geometric tests that decide whether two faces lie opposite each other across the sheet:
+// planar pairs, coaxial cylinders, offset tests for kind-1 and free-form pairs, and the sampled
+// overlap confirmation. Strict tests read the base tolerances of the installed offset
+// tolerance, their relaxed twins the relaxed ones; otherwise the twins are the same test.
+#include <cmath>
+
+#include "analysis/ZQVTopFaceRecognizer.h"
+#include "foundation/ZQVStatics.h"
+#include "foundation/ZQVUtil.h"
+#include "framework/mil/MODCoedge.h"
+
+namespace {
+using PointList = ZQVTopFaceRecognizer::PointList;
+
+struct Tolerances {
+  double distance = 0.0;
+  double angle = 0.0;
+};
+
+enum class Family { Planar, Conical, Spline };
+
+Tolerances TolerancesFor(Family family, bool relaxed) {
+  const ZQVOffsetTolerance& t = ZQVTopFaceOffsetTolerance;
+  Tolerances r;
+  switch (family) {
+    case Family::Planar:
+      if (relaxed) {
+        t.GetRelaxedDistanceTolForPlanarFaces(r.distance);
+        t.GetRelaxedAngleTolForPlanarFaces(r.angle);
+      } else {
+        t.GetDistanceTolForPlanarFaces(r.distance);
+        t.GetAngleTolForPlanarFaces(r.angle);
+      }
+      break;
+    case Family::Conical:
+      if (relaxed) {
+        t.GetRelaxedDistanceTolForConicalFaces(r.distance);
+        t.GetRelaxedAngleTolForConicalFaces(r.angle);
+      } else {
+        t.GetDistanceTolForConicalFaces(r.distance);
+        t.GetAngleTolForConicalFaces(r.angle);
+      }
+      break;
+    case Family::Spline:
+      if (relaxed) {
+        t.GetRelaxedDistanceTolForSplineFaces(r.distance);
+        t.GetRelaxedAngleTolForSplineFaces(r.angle);
+      } else {
+        t.GetDistanceTolForSplineFaces(r.distance);
+        t.GetAngleTolForSplineFaces(r.angle);
+      }
+      break;
+  }
+  return r;
+}
+
+// x < y + tol and y - tol < x.
+bool Within(double x, double y, double tol) { return x < y + tol && y - tol < x; }
+
+void DeletePoints(PointList& points) {
+  for (int i = 0; i < points.Count(); ++i) delete points[i];
+  points.Clear();
+}
+
+// Boundary points of a: the coedge start points of its inner loops, else of its outer loop.
+void CollectBoundaryPoints(const MOD_FACE& a, PointList& out) {
+  MILEntList outer, inner;
+  a.all_loops(outer, inner);
+  ZQVTopFaceRecognizer::CollectLoopStartPoints(inner, out);
+  if (out.Count() == 0) ZQVTopFaceRecognizer::CollectLoopStartPoints(outer, out);
+}
+
+// The point of the list farthest from its first point; among nearly equal distances the later
+// point wins.
+QVPosition* FarthestFromFirst(const PointList& points) {
+  QVPosition* p0 = points[0];
+  QVPosition* farthest = p0;
+  double best = 0.0;
+  for (int i = 0; i < points.Count(); ++i) {
+    const double d = p0->distance(*points[i]);
+    if (d > best + QV_KERN_RESABS || std::fabs(d - best) < QV_KERN_RESABS) {
+      best = d;
+      farthest = points[i];
+    }
+  }
+  return farthest;
+}
+
+bool IsOnAnyLoop(const MOD_FACE& face, const QVPosition& point) {
+  MILEntList loops;
+  face.all_loops(loops, loops);
+  for (int i = 0; i < loops.Count(); ++i)
+    if (ZQVUtil::IsPointOnLoop(MOD_LOOP(QVLOOP(loops.GetAt(i))), point)) return true;
+  return false;
+}
+} // namespace
+
+// --- the offset test
+
+int ZQVTopFaceRecognizer::ArePointsOffsetOnFace(const PointList& points, const MOD_FACE& a,
+                                                const MOD_FACE& b, double thickness,
+                                                double distanceTol, double angleTol,
+                                                PointList& landing) {
+  const MOD_SURFACE surfaceB = b.geometry();
+  const MILFace faceA(a.entity());
+  const MILFace faceB(b.entity());
+  bool offB = false;
+  int notOnA = 0;
+  for (int i = 0; i < points.Count(); ++i) {
+    const QVPosition* p = points[i];
+    if (!p) continue;
+    if (!offB && p->distance(surfaceB.GetClosestPoint(*p)) > QV_KERN_RESABS) offB = true;
+    const QVPosition q = *p - thickness * a.normal(*p);
+    QVPosition c = surfaceB.GetClosestPoint(q);
+    if (!faceA.IsOnFace(*p, 0)) ++notOnA;
+    landing.Add(new QVPosition(c));
+    if ((q - c).len() > distanceTol) {
+      c = faceB.GetClosestPointOn(q);
+      if ((q - c).len() > distanceTol) return 0;
+    }
+    if ((q - *p).angle(c - *p) > angleTol) return 0;
+  }
+  // Some point lies off b's surface (a and b are not one surface) and some point lies on a.
+  return offB && notOnA != points.Count() ? 1 : 0;
+}
+
+// --- planar pairs
+
+int ZQVTopFaceRecognizer::IsPlanarFaceOffsetTo(const MOD_FACE& a, const MOD_FACE& b,
+                                               double thickness, double distanceTol,
+                                               double angleTol) {
+  PointList boundary;
+  CollectBoundaryPoints(a, boundary);
+  if (boundary.Count() == 0) return 0;
+  PointList pair;
+  pair.Add(boundary[0]).Add(FarthestFromFirst(boundary));
+  PointList landing;
+  const int result =
+      ArePointsOffsetOnFace(pair, a, b, thickness, distanceTol, angleTol, landing);
+  DeletePoints(landing);
+  DeletePoints(boundary);
+  return result;
+}
+
+int ZQVTopFaceRecognizer::ArePlanarFacesOffsetWith(const MOD_FACE& a, const MOD_FACE& b,
+                                                   double thickness, bool relaxed) {
+  const Tolerances tol = TolerancesFor(Family::Planar, relaxed);
+  return IsPlanarFaceOffsetTo(a, b, thickness, tol.distance, tol.angle) &&
+                 IsPlanarFaceOffsetTo(b, a, thickness, tol.distance, tol.angle)
+             ? 1
+             : 0;
+}
+
+int ZQVTopFaceRecognizer::ArePlanarFacesOffset(const MOD_FACE& a, const MOD_FACE& b,
+                                               double thickness) {
+  return ArePlanarFacesOffsetWith(a, b, thickness, false);
+}
+
+int ZQVTopFaceRecognizer::ArePlanarFacesOffsetRelaxed(const MOD_FACE& a, const MOD_FACE& b,
+                                                      double thickness) {
+  return ArePlanarFacesOffsetWith(a, b, thickness, true);
+}
+
+int ZQVTopFaceRecognizer::IsPlanarOppositePairWith(const MOD_FACE& a, const MOD_FACE& b,
+                                                   bool relaxed) {
+  const ZQVFaceProperty pa = GetFaceProperty(a);
+  const ZQVFaceProperty pb = GetFaceProperty(b);
+  if (pa.surfaceType != 0 || pb.surfaceType != 0) return 0;
+  if (!Within(pa.normal % pb.normal, -1.0, QV_RESABS)) return 0;
+  if (!ArePlanarFacesOffsetWith(a, b, GetThickness(), relaxed)) return 0;
+  return ConfirmPlanarOverlap(a, b);
+}
+
+int ZQVTopFaceRecognizer::IsPlanarOppositePair(const MOD_FACE& a, const MOD_FACE& b) {
+  return IsPlanarOppositePairWith(a, b, false);
+}
+
+int ZQVTopFaceRecognizer::IsPlanarOppositePairRelaxed(const MOD_FACE& a, const MOD_FACE& b) {
+  return IsPlanarOppositePairWith(a, b, true);
+}
+
+// --- kind-1 pairs
+
+int ZQVTopFaceRecognizer::IsConicalOffsetPairWith(const MOD_FACE& a, const MOD_FACE& b,
+                                                  double thickness, bool relaxed) {
+  const Tolerances tol = TolerancesFor(Family::Conical, relaxed);
+  PointList pa, landing;
+  GetGridPointsCached(pa, a);
+  int result = ArePointsOffsetOnFace(pa, a, b, thickness, tol.distance, tol.angle, landing);
+  DeletePoints(landing);
+  if (!result) return 0;
+  PointList pb;
+  GetGridPointsCached(pb, b);
+  result = ArePointsOffsetOnFace(pb, b, a, thickness, tol.distance, tol.angle, landing);
+  DeletePoints(landing);
+  return result;
+}
+
+int ZQVTopFaceRecognizer::IsConicalOffsetPair(const MOD_FACE& a, const MOD_FACE& b,
+                                              double thickness) {
+  return IsConicalOffsetPairWith(a, b, thickness, false);
+}
+
+int ZQVTopFaceRecognizer::IsConicalOffsetPairRelaxed(const MOD_FACE& a, const MOD_FACE& b,
+                                                     double thickness) {
+  return IsConicalOffsetPairWith(a, b, thickness, true);
+}
+
+// --- free-form pairs
+
+int ZQVTopFaceRecognizer::IsFreeFormOffsetPairWith(const MOD_FACE& a, const MOD_FACE& b,
+                                                   double thickness, bool relaxed) {
+  const Tolerances tol = TolerancesFor(Family::Spline, relaxed);
+  PointList pa, pb, la, lb, lc;
+  GetGridPointsCached(pa, a);
+  GetGridPointsCached(pb, b);
+  const bool failA =
+      pa.Count() > 0 && !ArePointsOffsetOnFace(pa, a, b, thickness, tol.distance, tol.angle, la);
+  const bool failB = !ArePointsOffsetOnFace(pb, b, a, thickness, tol.distance, tol.angle, lb);
+  int result;
+  if (failA == failB) {
+    result = failA ? 0 : 1;
+  } else if (failB) {
+    // a passed onto b, b failed onto a: test a's landing points on b back onto a (a face
+    // without grid points is accepted as it stands).
+    result = pa.Count() == 0
+                 ? 1
+                 : ArePointsOffsetOnFace(la, b, a, thickness, tol.distance, tol.angle, lc);
+  } else {
+    result = ArePointsOffsetOnFace(lb, a, b, thickness, tol.distance, tol.angle, lc);
+  }
+  DeletePoints(la);
+  DeletePoints(lb);
+  DeletePoints(lc);
+  return result;
+}
+
+int ZQVTopFaceRecognizer::IsFreeFormOffsetPair(const MOD_FACE& a, const MOD_FACE& b,
+                                               double thickness) {
+  return IsFreeFormOffsetPairWith(a, b, thickness, false);
+}
+
+int ZQVTopFaceRecognizer::IsFreeFormOffsetPairRelaxed(const MOD_FACE& a, const MOD_FACE& b,
+                                                      double thickness) {
+  return IsFreeFormOffsetPairWith(a, b, thickness, true);
+}
+
+// --- axis check
+
+int ZQVTopFaceRecognizer::AreCoaxialFaces(const MOD_FACE& a, const MOD_FACE& b,
+                                          double thickness) {
+  if (GetFaceProperty(a).surfaceType != 1 || GetFaceProperty(b).surfaceType != 1) return 1;
+  // Only pairs of cylinders (equal radii at both axial extents) are checked.
+  QVPosition e1, e2;
+  double ra1 = 0.0, ra2 = 0.0, rb1 = 0.0, rb2 = 0.0;
+  if (!a.getConeParamsAxialExtents(e1, ra1, e2, ra2) ||
+      !b.getConeParamsAxialExtents(e1, rb1, e2, rb2))
+    return 1;
+  if (!Within(ra1, ra2, QV_RESABS) || !Within(rb1, rb2, QV_RESABS)) return 1;
+  QVPosition oa, ob;
+  double ra = 0.0, rb = 0.0, unused = 0.0;
+  QVUnitVector ua, ub;
+  if (!a.get_analytic_cyl_params(oa, ra, unused, ua) ||
+      !b.get_analytic_cyl_params(ob, rb, unused, ub))
+    return 1;
+  if (!Within(std::fabs(ua % ub), 1.0, QV_RESABS)) return 0;
+  const QVVector v = ob - oa;
+  if (!Within(std::fabs(unit(v) % ua), 1.0, QV_RESABS) && !(v == QVNullVector)) return 0;
+  return Within(std::fabs(rb - ra) - thickness, 0.0, 0.001) ? 1 : 0;
+}
+
+// --- sampled overlap
+
+int ZQVTopFaceRecognizer::TestOffsetPointOverlap(const MOD_FACE& a, const MOD_FACE& b,
+                                                 const QVPosition& point,
+                                                 const double& thickness) {
+  const QVPosition q = point - thickness * a.normal(point);
+  MILEntList edges;
+  b.all_edges(edges);
+  if (IsPointOnAnyEdge(q, edges)) return 2;
+  if (MILFace(b.entity()).IsOnFace(q, 0)) return 1;
+  const QVPosition c = b.get_closest_point(q);
+  if (IsOnAnyLoop(b, c)) return 0;
+  const double s = unit(c - point) % unit(q - point);
+  if (!Within(std::fabs(s), 1.0, QV_KERN_RESABS)) return 2;
+  FaceList clues;
+  GetAllClueFaces(clues);
+  const bool onClue = clues.Find(a.entity()) || clues.Find(b.entity());
+  const double tol = TolerancesFor(Family::Conical, onClue).distance;
+  return (c - q).len() >= tol + QV_KERN_RESABS ? 2 : 1;
+}
+
+int ZQVTopFaceRecognizer::ConfirmOverlapBySampling(const MOD_FACE& a, const MOD_FACE& b,
+                                                   double thickness) {
+  for (int i = 1; i <= 3; ++i) {
+    for (int j = 1; j <= 3; ++j) {
+      QVPosition p;
+      if (!ZQVUtil::GetGridPointOnFace(a, 4, i, j, p)) continue;
+      const int r = TestOffsetPointOverlap(a, b, p, thickness);
+      if (r != 0) return r == 1 ? 1 : 0;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Shared pieces of the benchmarks: reading a STEP part and a console report that prints the
+// ratio of two benchmarks' real times.
+#include <benchmark/benchmark.h>
+
+#include <IFSelect_ReturnStatus.hxx>
+#include <Interface_Static.hxx>
+#include <STEPControl_Reader.hxx>
+#include <TopoDS_Shape.hxx>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// The shape of a STEP file in millimetres, or a null shape when it cannot be read.
+inline TopoDS_Shape ReadStep(const std::string& path) {
+  STEPControl_Reader reader;
+  Interface_Static::SetCVal("xstep.cascade.unit", "MM");
+  if (reader.ReadFile(path.c_str()) != IFSelect_RetDone) return TopoDS_Shape();
+  reader.TransferRoots();
+  return reader.OneShape();
+}
+
+// The console report, keeping the real time of each benchmark for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs)
+      if (!r.error_occurred) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  // Prints part / whole in per cent with the label and the target, when both ran.
+  void PrintRatio(const std::string& part, const std::string& whole, const char* label,
+                  double targetPercent) const {
+    const auto p = times_.find(part), w = times_.find(whole);
+    if (p == times_.end() || w == times_.end() || w->second <= 0.0) return;
+    std::printf("ratio %s = %.2f %% (target < %.0f %%)\n", label, 100.0 * p->second / w->second,
+                targetPercent);
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace bench

@@ -1,0 +1,184 @@
+// The faces between two face sets a and b (usually the two sides of a sheet region), found in
+// four ways of increasing strictness: every common neighbour; the common neighbours meeting a
+// or b at an angle other than a right angle; those meeting them at right angles; and the
+// neighbours whose far edge lies one thickness away and continues into a like face.
+#include "analysis/ZQVTopFaceRecognizer.h"
+#include "foundation/ZQVUtil.h"
+#include "framework/lib/QVCurveUtil.h"
+#include "framework/lib/QVEdgeUtil.h"
+#include "framework/mil/MILControls.h"
+#include "framework/mil/MODCoedge.h"
+#include "framework/mil/MODEdge.h"
+
+namespace {
+using FaceList = LumoEntList<QVFACE>;
+using EdgeList = LumoEntList<QVEDGE>;
+
+// Convexity codes that count for a right-angle side: sharp convex and smooth convex.
+bool IsConvexCode(int code) { return code == 0 || code == 2; }
+
+// The planar angle tolerance installed for the region.
+double PlanarAngleTolerance() {
+  ZQVOffsetTolerance tolerance;
+  ZQVTopFaceRecognizer::GetOffsetTolerance(tolerance);
+  double tol = 0.0;
+  tolerance.GetAngleTolForPlanarFaces(tol);
+  return tol;
+}
+
+struct SideEdges {
+  EdgeList a;
+  EdgeList b;
+  SideEdges(const FaceList& facesA, const FaceList& facesB) {
+    ZQVUtil::GetEdgesOfFaces(facesA, a);
+    ZQVUtil::GetEdgesOfFaces(facesB, b);
+  }
+  bool OnEither(const QVEDGE& e) const { return a.Find(e) || b.Find(e); }
+};
+
+// The first face on e other than c that lies in a or in b; null when there is none.
+QVFACE FaceOfSetsOnEdge(const MOD_EDGE& e, const QVFACE& c, const FaceList& a,
+                        const FaceList& b) {
+  FaceList onEdge;
+  if (!e.GetAdjacentFaces(onEdge)) return QVFACE();
+  for (int i = 0; i < onEdge.Count(); ++i)
+    if (onEdge[i] != c && (a.Find(onEdge[i]) || b.Find(onEdge[i]))) return onEdge[i];
+  return QVFACE();
+}
+
+// Whether the coedge k of c meets g at a right angle (ends of the window included). On a
+// non-manifold edge the convexity is asked between g and c.
+bool MeetsAtRightAngle(const MOD_COEDGE& k, const MOD_EDGE& e, const MOD_FACE& g,
+                       const MOD_FACE& c, double tol) {
+  if (!MILEdge(e.entity()).IsNonManifold()) return ZQVUtil::IsRightAngleEdge(k) == 1;
+  if (k.IsNull()) return false;
+  double angle = 0.0;
+  const int code = k.edge_mid_convexity(angle, g, c);
+  return QV_PI_by_2 - tol <= angle && angle <= QV_PI_by_2 + tol && IsConvexCode(code);
+}
+
+// The coedge of the list whose edge is the farthest offset of e, the scan ending at the first
+// offset within QV_KERN_RESABS of the thickness; best gets its offset.
+MOD_COEDGE FarOffsetCoedge(const MILEntList& coedges, const MOD_EDGE& e, double thickness,
+                           double& best) {
+  best = 0.0;
+  MOD_COEDGE far;
+  for (int i = 0; i < coedges.Count(); ++i) {
+    const MOD_COEDGE k2(QVCOEDGE(coedges.GetAt(i)));
+    const MOD_EDGE e2 = k2.edge();
+    if (e2 == e) continue;
+    double d = 0.0;
+    if (!QVCurveUtil::AreCurvesOffset(e, e2, d, QV_RESABS)) continue;
+    if (d >= best) {
+      best = d;
+      far = k2;
+    }
+    if (thickness - QV_KERN_RESABS < best && best < thickness + QV_KERN_RESABS) break;
+  }
+  return far;
+}
+
+// Whether the face across the far coedge continues its owner: coplanar for two planes, the
+// same surface (in either sense) otherwise.
+bool ContinuesIntoLikeFace(const MOD_COEDGE& far) {
+  const MILFace o(far.owner_face().entity());
+  const MILFace q(far.owner_face_partner().entity());
+  if (o.is_planar() && q.is_planar()) return ZQVUtil::AreAdjacentFacesCoplanar(o, q) != 0;
+  return o.geometry_is_same(q) || o.geometry_is_same2(q);
+}
+} // namespace
+
+void ZQVUtil::GetFacesBetween(const FaceList& a, const FaceList& b, FaceList& out) {
+  FaceList na, nb;
+  GetNonmanifoldAdjacentFacesOfList(a, na);
+  GetNonmanifoldAdjacentFacesOfList(b, nb);
+  for (int i = 0; i < na.Count(); ++i) {
+    const QVFACE f = na[i];
+    if (!a.Find(f) && !b.Find(f) && nb.Find(f)) out.AddUnique(f);
+  }
+}
+
+void ZQVUtil::GetNonmanifoldFacesBetween(const FaceList& a, const FaceList& b, FaceList& out) {
+  GetNonmanifoldAdjacentFacesOfList(a, out);
+  out.RemoveAll(a);
+  GetNonmanifoldAdjacentFacesOfList(b, out);
+  out.RemoveAll(b);
+}
+
+void ZQVUtil::GetRightAngleSideFaces(const FaceList& a, const FaceList& b, FaceList& out) {
+  FaceList candidates;
+  GetFacesBetween(a, b, candidates);
+  const SideEdges sides(a, b);
+  for (int i = 0; i < candidates.Count(); ++i) {
+    EdgeList edges;
+    MOD_FACE(candidates[i]).all_edges(edges);
+    for (int j = 0; j < edges.Count(); ++j) {
+      if (!sides.OnEither(edges[j])) continue;
+      double angle = 0.0;
+      const int code = QVEdgeUtil::GetMidConvexity(edges[j], angle);
+      if (!ZQVTopFaceRecognizer::GetInstance()) return;
+      const double tol = PlanarAngleTolerance();
+      if (QV_PI_by_2 - tol < angle && angle < QV_PI_by_2 + tol) continue;
+      if (!IsConvexCode(code)) continue;
+      out.AddUnique(candidates[i]);
+      break;
+    }
+  }
+}
+
+void ZQVUtil::GetSideFacesAcrossAir(const FaceList& a, const FaceList& b, FaceList& out) {
+  FaceList candidates;
+  GetFacesBetween(a, b, candidates);
+  const MILPartnerAcrossAirGuard acrossAirOff(0);
+  const SideEdges sides(a, b);
+  FaceList nullRadiusSide;
+  SelectFaceListWithNullRadiusFace(a, b, nullRadiusSide);
+  for (int i = 0; i < candidates.Count(); ++i) {
+    MILEntList coedges;
+    MOD_FACE(candidates[i]).GetAllCoedges(coedges);
+    int rightA = 0, rightB = 0;
+    for (int j = 0; j < coedges.Count(); ++j) {
+      const MOD_COEDGE k(QVCOEDGE(coedges.GetAt(j)));
+      const QVEDGE e = k.edge().entity();
+      const bool inA = sides.a.Find(e), inB = sides.b.Find(e);
+      if (!inA && !inB) continue;
+      if (inA && !rightA)
+        rightA = IsRightAngleEdge(k);
+      else if (inB && !rightB)
+        rightB = IsRightAngleEdge(k);
+      if (!rightA && !rightB) continue;
+      if ((rightA && rightB) || nullRadiusSide.Find(k.owner_face_partner().entity())) {
+        out.AddUnique(candidates[i]);
+        break;
+      }
+    }
+  }
+}
+
+void ZQVUtil::GetSideFacesByCoedgeWalk(const FaceList& a, const FaceList& b, FaceList& out) {
+  const ZQVTopFaceRecognizer* recognizer = ZQVTopFaceRecognizer::GetInstance();
+  if (!recognizer) return;
+  const double thickness = recognizer->GetThickness();
+  const double tol = PlanarAngleTolerance();
+  FaceList candidates;
+  GetNonmanifoldFacesBetween(a, b, candidates);
+  const SideEdges sides(a, b);
+  for (int i = 0; i < candidates.Count(); ++i) {
+    const MOD_FACE c(candidates[i]);
+    MILEntList coedges;
+    c.GetAllCoedges(coedges);
+    for (int j = 0; j < coedges.Count(); ++j) {
+      const MOD_COEDGE k(QVCOEDGE(coedges.GetAt(j)));
+      const MOD_EDGE e = k.edge();
+      if (!sides.OnEither(e)) continue;
+      const QVFACE g = FaceOfSetsOnEdge(e, c, a, b);
+      if (g.IsNull() || !MeetsAtRightAngle(k, e, g, c, tol)) continue;
+      double best = 0.0;
+      const MOD_COEDGE far = FarOffsetCoedge(coedges, e, thickness, best);
+      if (far.IsNull() || !(thickness - QV_KERN_RESABS < best && best < thickness + QV_KERN_RESABS))
+        continue;
+      if (MILEdge(far.edge().entity()).IsNonManifold()) continue;
+      if (ContinuesIntoLikeFace(far)) out.AddUnique(c);
+    }
+  }
+}

@@ -1,0 +1,56 @@
+// Chamfer features from the geometric chamfer test, and the chamfer recogniser over a body.
+#include <memory>
+
+#include "framework/lib/cfl/Cfl.h"
+#include "framework/lib/cfl/CflChamferDetect.h"
+#include "framework/lib/cfl/CflChamferFit_occt.h"
+#include "framework/lib/cfl/CflFeature.h"
+#include "framework/mil/QVHandles_occt.h"
+#include "framework/mil/geometry/GeomGuard_occt.h"
+
+namespace qv::cfl {
+namespace {
+void AddCoedges(const std::vector<CoedgeRec*>& coedges, LumoEntList<QVCOEDGE>& out) {
+  for (CoedgeRec* c : coedges) out.Add(QVCOEDGE(c));
+}
+
+void AddSupports(const SpringRun& run, LumoEntList<QVFACE>& out) {
+  for (FaceRec* f : PartnerFaces(run)) out.Add(QVFACE(f));
+}
+
+CflFeature* MakeFeature(FaceRec& face, const ChamferFit& fit) {
+  auto data = std::make_unique<CflFeatureData>(QVFACE(&face));
+  AddSupports(fit.r1, data->support1);
+  AddSupports(fit.r2, data->support2);
+  AddCoedges(fit.r1.coedges, data->boundary1);
+  AddCoedges(fit.r2.coedges, data->boundary2);
+  data->chainFaces.Add(QVFACE(&face));
+  AddCoedges(fit.ends3, data->boundary3);
+  AddCoedges(fit.ends4, data->boundary4);
+  auto shape = std::make_unique<CflChamferShape>(fit.angle1, fit.angle2, fit.width, 2);
+  return new CflFeature(data.release(), shape.release());
+}
+}  // namespace
+
+CflFeature* DetectChamfer(const QVFACE& face, const CflChamferControls& controls) {
+  return Guarded<CflFeature*>(nullptr, [&]() -> CflFeature* {
+    FaceRec* rec = FaceRecOf(face);
+    ChamferFit fit;
+    if (!rec || !FitChamfer(*rec, controls.minWidth, controls.maxWidth, fit)) return nullptr;
+    return MakeFeature(*rec, fit);
+  });
+}
+
+}  // namespace qv::cfl
+
+QVOutcome CflRecognizeChamfers(const QVBODY& body, LumoList<CflFeature*>& out,
+                               const CflChamferControls& controls) {
+  const qv::BodyRec* rec = qv::BodyRecOf(body);
+  if (!rec || !rec->ctx) return QVOutcome(1, nullptr);
+  LumoList<CflFeature*> found;
+  for (qv::FaceRec* face : rec->ctx->Faces())
+    if (CflFeature* chamfer = qv::cfl::DetectChamfer(QVFACE(face), controls)) found.Add(chamfer);
+  qv::cfl::ChainIntoSession(found);
+  out.AppendList(found);
+  return QVOutcome(0, nullptr);
+}

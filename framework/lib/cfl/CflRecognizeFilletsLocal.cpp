@@ -1,0 +1,85 @@
+// Local fillet recognition: every given face is tested on its own (supports may lie outside the
+// list), then the features found are related (split pieces aligned, chains linked) and, when
+// asked, the remaining faces are tested as chamfers.
+#include <Standard_Failure.hxx>
+#include <new>
+#include <stdexcept>
+#include <vector>
+
+#include "framework/lib/cfl/Cfl.h"
+#include "framework/lib/cfl/CflChamferDetect.h"
+#include "framework/lib/cfl/CflFeature.h"
+#include "framework/lib/cfl/CflFilletFace.h"
+#include "framework/lib/cfl/CflFilletLinks.h"
+#include "framework/mil/MODFace.h"
+
+namespace {
+
+// Failure code of the recogniser's internal failures.
+constexpr int kRecognitionFailed = 1;
+
+// The distinct live faces of the list that belong to the body of its first live face, without
+// the attributed ones when skipMarked is set.
+LumoEntList<QVFACE> Candidates(const LumoEntList<QVFACE>& faces, bool skipMarked) {
+  LumoEntList<QVFACE> out;
+  QVBODY body;
+  for (int i = 0; i < faces.Count(); ++i) {
+    const MOD_FACE face(faces[i]);
+    if (face.IsNull()) continue;
+    if (body.IsNull()) body = face.body();
+    if (face.body() != body || (skipMarked && QueryCflFeatureFaceAttrib(face))) continue;
+    out.AddUnique(face.entity());
+  }
+  return out;
+}
+
+// Chamfers among the faces that are no fillets, linked into session chains.
+void DetectChamfers(const LumoEntList<QVFACE>& faces, const LumoEntList<QVFACE>& fillets,
+                    std::vector<CflFeature*>& found) {
+  LumoList<CflFeature*> chamfers;
+  for (int i = 0; i < faces.Count(); ++i)
+    if (!fillets.Find(faces[i]))
+      if (CflFeature* chamfer = qv::cfl::DetectChamfer(faces[i], CflChamferControls())) {
+        chamfers.Add(chamfer);
+        found.push_back(chamfer);
+      }
+  qv::cfl::ChainIntoSession(chamfers);
+}
+
+void Recognize(const LumoEntList<QVFACE>& faces, const CflFilletControls& controls,
+               std::vector<CflFeature*>& found) {
+  LumoEntList<QVFACE> fillets;
+  for (int i = 0; i < faces.Count(); ++i)
+    if (CflFeature* fillet = cfl::RecognizeFillet(MILFace(faces[i]), controls)) {
+      found.push_back(fillet);
+      fillets.Add(faces[i]);
+    }
+  cfl::AlignSplitFeatures(found);
+  cfl::BuildSessionChains(found);
+  if (controls.includeChamfers) DetectChamfers(faces, fillets, found);
+}
+
+void DeleteAll(const std::vector<CflFeature*>& features) {
+  for (CflFeature* feature : features) delete feature;
+}
+
+}  // namespace
+
+QVOutcome CflRecognizeFilletsLocal(const LumoEntList<QVFACE>& faces, LumoList<CflFeature*>& out,
+                                   const CflFilletControls& controls, const void* /*interactive*/) {
+  std::vector<CflFeature*> found;
+  try {
+    Recognize(Candidates(faces, controls.skipMarkedFaces != 0), controls, found);
+  } catch (const std::bad_alloc&) {
+    DeleteAll(found);
+    throw;
+  } catch (const Standard_Failure&) {
+    DeleteAll(found);
+    return QVOutcome(kRecognitionFailed, nullptr);
+  } catch (const std::exception&) {
+    DeleteAll(found);
+    return QVOutcome(kRecognitionFailed, nullptr);
+  }
+  for (CflFeature* feature : found) out.Add(feature);
+  return QVOutcome();
+}

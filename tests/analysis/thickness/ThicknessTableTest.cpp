@@ -1,0 +1,236 @@
+// The thickness of bodies whose sheet thickness is known by construction.
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRep_Builder.hxx>
+#include <TopoDS_Compound.hxx>
+#include <gp_Trsf.hxx>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "tests/analysis/thickness/ThicknessTestUtil.h"
+
+using thick::AllFaces;
+using thick::AsVector;
+
+namespace {
+
+struct PlanarCase {
+  std::string name;
+  std::function<TopoDS_Shape()> shape;
+  gp_Pnt reference;       // a point on the reference face
+  double thickness;       // expected
+  gp_Pnt opposite;        // a point on the only opposite face
+};
+
+const fx::Sheet kSheet{1.5, 2.0, 20.0, 15.0, 10.0};
+const fx::Sheet kThinHem{0.29, 1.0, 20.0, 15.0, 10.0};
+
+std::vector<PlanarCase> PlanarCases() {
+  const double t = kSheet.t, r = kSheet.r;
+  const double th = kThinHem.t, rh = kThinHem.r;
+  return {
+      {"plate 40x30 t=2, top face", [] { return fx::Plate(40, 30, 2); }, {20, 15, 2}, 2.0,
+       {20, 15, 0}},
+      {"L t=1.5 r=2, top of the base leg", [] { return fx::LProfile(kSheet); }, {10, 5, t}, t,
+       {10, 5, 0}},
+      {"L t=1.5 r=2, outer face of the upright leg", [] { return fx::LProfile(kSheet); },
+       {20 + r + t, 5, t + r + 7}, t, {20 + r, 5, t + r + 7}},
+      {"U t=1.5 r=2, top of the base leg", [] { return fx::UProfile(kSheet); }, {10, 5, t}, t,
+       {10, 5, 0}},
+      {"Z t=1.5 r=2, top of the base leg", [] { return fx::ZProfile(kSheet); }, {10, 5, t}, t,
+       {10, 5, 0}},
+      {"open hem t=0.29 r=1, top of the return leg", [] { return fx::OpenHem(kThinHem); },
+       {13, 5, 2 * th + 2 * rh}, th, {13, 5, th + 2 * rh}},
+      {"open hem t=1.5 r=2, top of the base leg", [] { return fx::OpenHem(kSheet); }, {10, 5, t},
+       t, {10, 5, 0}},
+      {"closed hem t=1.5, top of the return leg", [] { return fx::ClosedHem(kSheet); },
+       {13, 5, 2 * t + 0.02 * t}, t, {13, 5, t + 0.02 * t}},
+      {"conical bend t=1.5 r=1..3, top of the base leg",
+       [] { return fx::ConicalBend(kSheet, 1.0, 3.0); }, {10, 5, t}, t, {10, 5, 0}},
+  };
+}
+
+class PlanarThickness : public ::testing::TestWithParam<PlanarCase> {};
+
+TEST_P(PlanarThickness, IsTheSheetThicknessWithTheFaceBehind) {
+  const PlanarCase& c = GetParam();
+  const QVHostBody body = fx::Body(c.shape());
+  const QVFACE reference = fx::FaceAt(body.get(), c.reference);
+  const QVFACE opposite = fx::FaceAt(body.get(), c.opposite);
+  ASSERT_FALSE(reference.IsNull() || opposite.IsNull()) << c.name;
+  LumoEntList<QVFACE> found;
+  double thickness = -1.0;
+  ASSERT_EQ(ZQVThicknessRecognizer::ComputeThickness(MOD_BODY(body.get()), reference, found,
+                                                     thickness),
+            1)
+      << c.name;
+  EXPECT_NEAR(thickness, c.thickness, 1e-9) << c.name;
+  EXPECT_EQ(AsVector(found), std::vector<QVFACE>{opposite}) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, PlanarThickness, ::testing::ValuesIn(PlanarCases()),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// Base leg bottom (2.58 below) first, then the return leg's underside (0.29 below): two
+// buckets, the thinner wins. Its thickness is the distance measured, not the bucket's key
+// truncated (0.29 x 10000 is 2899.9999999999995 in doubles, which truncates to 0.2899).
+TEST(ThicknessBuckets, TheChosenBucketGivesTheDistanceMeasured) {
+  const double t = kThinHem.t, r = kThinHem.r;
+  const QVHostBody body = fx::Body(fx::OpenHem(kThinHem));
+  const QVFACE top = fx::FaceAt(body.get(), {13, 5, 2 * t + 2 * r});
+  const QVFACE baseBottom = fx::FaceAt(body.get(), {13, 5, 0});
+  const QVFACE underside = fx::FaceAt(body.get(), {13, 5, t + 2 * r});
+  LumoEntList<QVFACE> faces;
+  faces.Add(baseBottom).Add(top).Add(underside);
+  LumoEntList<QVFACE> opposite;
+  double thickness = -1.0;
+  ASSERT_EQ(ZQVThicknessRecognizer::ComputeThickness(faces, top, opposite, thickness), 1);
+  EXPECT_DOUBLE_EQ(thickness, t);
+  EXPECT_EQ(AsVector(opposite), std::vector<QVFACE>{underside});
+}
+
+// A plate t=1.5 whose bottom pocket ceiling lies 1.0 below the top: the thinner bucket wins
+// unless the thicker one's face is more than 100 times larger, whatever the order of faces.
+struct BucketCase {
+  double lx, ly;       // plate size; the bottom face's area is lx * ly - 1
+  double thickness;    // expected
+  bool ceilingWins;
+};
+
+class TwoThicknesses : public ::testing::TestWithParam<BucketCase> {};
+
+TEST_P(TwoThicknesses, AreDecidedByTheAreasOfTheirFaces) {
+  const BucketCase& c = GetParam();
+  const QVHostBody body = fx::Body(thick::PocketedPlate(c.lx, c.ly, 1.5, 0.5));
+  const QVFACE top = fx::FaceAt(body.get(), {5, 4, 1.5});
+  const QVFACE ceiling = fx::FaceAt(body.get(), {1.5, 1.5, 0.5});
+  const QVFACE bottom = fx::FaceAt(body.get(), {5, 4, 0});
+  ASSERT_FALSE(top.IsNull() || ceiling.IsNull() || bottom.IsNull());
+  const QVFACE expected = c.ceilingWins ? ceiling : bottom;
+  const LumoEntList<QVFACE> inOrder = AllFaces(body.get());
+  const LumoEntList<QVFACE> reversed = thick::Reversed(inOrder);
+  for (const LumoEntList<QVFACE>* faces : {&inOrder, &reversed}) {
+    LumoEntList<QVFACE> opposite;
+    double thickness = -1.0;
+    ASSERT_EQ(ZQVThicknessRecognizer::ComputeThickness(*faces, top, opposite, thickness), 1);
+    EXPECT_DOUBLE_EQ(thickness, c.thickness);
+    EXPECT_EQ(AsVector(opposite), std::vector<QVFACE>{expected});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PocketedPlates, TwoThicknesses,
+                         ::testing::Values(BucketCase{10.0, 5.0, 1.0, true},      // 49 : 1
+                                           BucketCase{10.2, 5.0, 1.0, true},      // 50 : 1
+                                           BucketCase{15.1, 10.0, 1.5, false}));  // 150 : 1
+
+// The inner bend face of an L (t=1.5 r=2) and of a conical bend: measured by sampling only when
+// the variable is exactly "1".
+struct NonPlanarCase {
+  std::string name;
+  std::function<TopoDS_Shape()> shape;
+  const char* variable;
+  int found;
+};
+
+class NonPlanarReference : public ::testing::TestWithParam<NonPlanarCase> {};
+
+TEST_P(NonPlanarReference, IsSampledOnlyOnRequest) {
+  const NonPlanarCase& c = GetParam();
+  const thick::NonPlanarSwitch variable(c.variable);
+  const QVHostBody body = fx::Body(c.shape());
+  const std::vector<QVFACE> curved = thick::CurvedFacesBySize(body.get());
+  ASSERT_EQ(curved.size(), 2u) << c.name;
+  LumoEntList<QVFACE> opposite;
+  opposite.Add(curved[0]);  // the caller's list keeps what it held
+  double thickness = -1.0;
+  EXPECT_EQ(ZQVThicknessRecognizer::ComputeThickness(MOD_BODY(body.get()), curved[0], opposite,
+                                                     thickness),
+            c.found)
+      << c.name;
+  if (c.found) {
+    EXPECT_NEAR(thickness, kSheet.t, 1e-6) << c.name;
+    EXPECT_EQ(AsVector(opposite), (std::vector<QVFACE>{curved[0], curved[1]})) << c.name;
+  } else {
+    EXPECT_EQ(thickness, -1.0) << c.name;
+    EXPECT_EQ(AsVector(opposite), std::vector<QVFACE>{curved[0]}) << c.name;
+  }
+}
+
+TopoDS_Shape L() { return fx::LProfile(kSheet); }
+TopoDS_Shape Cone() { return fx::ConicalBend(kSheet, 1.0, 3.0); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Variable, NonPlanarReference,
+    ::testing::Values(NonPlanarCase{"L, variable 1", L, "1", 1},
+                      NonPlanarCase{"L, no variable", L, nullptr, 0},
+                      NonPlanarCase{"L, variable '1 '", L, "1 ", 0},
+                      NonPlanarCase{"L, variable 10", L, "10", 0},
+                      NonPlanarCase{"conical bend, variable 1", Cone, "1", 1},
+                      NonPlanarCase{"conical bend, no variable", Cone, nullptr, 0}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// Faces without an answer: nothing is written.
+TEST(ThicknessNotFound, LeavesTheOutputsAsTheyWere) {
+  const QVHostBody body = fx::Body(fx::ChamferedPlate(0.5));
+  const QVFACE chamfer = fx::FaceAt(body.get(), {0.25, 15, 0.75});
+  const QVFACE bottom = fx::FaceAt(body.get(), {20, 15, 0});
+  ASSERT_FALSE(chamfer.IsNull() || bottom.IsNull());
+  const struct {
+    const char* name;
+    QVFACE reference;
+  } cases[] = {{"chamfer face, no face behind it", chamfer}, {"null face", QVFACE()}};
+  for (const auto& c : cases) {
+    LumoEntList<QVFACE> opposite;
+    opposite.Add(bottom);
+    double thickness = -1.0;
+    EXPECT_EQ(ZQVThicknessRecognizer::ComputeThickness(MOD_BODY(body.get()), c.reference,
+                                                       opposite, thickness),
+              0)
+        << c.name;
+    EXPECT_EQ(thickness, -1.0) << c.name;
+    EXPECT_EQ(AsVector(opposite), std::vector<QVFACE>{bottom}) << c.name;
+  }
+}
+
+// A sheet body has no thickness: 0.0, found, nothing written to the opposite faces.
+TEST(ThicknessOfASheet, IsZero) {
+  const QVHostBody body = fx::Body(fx::LSheet(kSheet));
+  const QVFACE base = fx::FaceAt(body.get(), {10, 5, kSheet.t});
+  ASSERT_FALSE(base.IsNull());
+  LumoEntList<QVFACE> opposite;
+  double thickness = -1.0;
+  EXPECT_EQ(ZQVThicknessRecognizer::ComputeThickness(MOD_BODY(body.get()), base, opposite,
+                                                     thickness),
+            1);
+  EXPECT_EQ(thickness, 0.0);
+  EXPECT_EQ(opposite.Count(), 0);
+}
+
+// An L (t=1.5 r=2, y in [0, 10]) and a second bend on the same axis with inner radius 4, beside
+// it (y in [20, 30]). The second bend's inner face lies 2 from every sample point of the L's
+// inner face but not behind it; listed first, it must not hide the L's outer face.
+TEST(ThicknessBySampling, AFarCoaxialFaceDoesNotHideTheOppositeFace) {
+  gp_Trsf beside;
+  beside.SetTranslation(gp_Vec(0, 20, -2));
+  const fx::Sheet wide{1.5, 4.0, 20.0, 15.0, 10.0};
+  TopoDS_Compound both;
+  BRep_Builder builder;
+  builder.MakeCompound(both);
+  builder.Add(both, fx::LProfile(kSheet));
+  builder.Add(both, BRepBuilderAPI_Transform(fx::LProfile(wide), beside, true).Shape());
+  const QVHostBody body = fx::Body(both);
+  const std::vector<QVFACE> curved = thick::CurvedFacesBySize(body.get());
+  ASSERT_EQ(curved.size(), 4u);
+  const QVFACE inner = curved[0], outer = curved[1], farInner = curved[2];
+  LumoEntList<QVFACE> faces;
+  faces.Add(farInner).Add(inner).Add(outer);
+  LumoEntList<QVFACE> opposite;
+  double thickness = -1.0;
+  ASSERT_EQ(
+      ZQVThicknessRecognizer::ComputeThicknessForNonPlanarFace(faces, inner, opposite, thickness),
+      1);
+  EXPECT_NEAR(thickness, 1.5, 1e-6);
+  EXPECT_EQ(AsVector(opposite), std::vector<QVFACE>{outer});
+}
+
+}  // namespace

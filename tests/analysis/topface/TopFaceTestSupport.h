@@ -1,0 +1,55 @@
+#pragma once
+// Helpers of the top-face recogniser tests: the faces of a body, and a region scope that
+// creates the process-wide recogniser and, on leaving, destroys it and puts the static state
+// back to its load-time values.
+#include <gp_Pnt.hxx>
+
+#include "analysis/ZQVTopFaceRecognizer.h"
+#include "framework/mil/MODBody.h"
+#include "tests/fixtures/Fixtures.h"
+
+namespace tf {
+
+inline LumoEntList<QVFACE> FacesOf(const QVBODY& body) {
+  LumoEntList<QVFACE> faces;
+  MOD_BODY(body).all_faces(faces);
+  return faces;
+}
+
+inline LumoEntList<QVFACE> ListOf(std::initializer_list<QVFACE> faces) {
+  LumoEntList<QVFACE> list;
+  for (const QVFACE& f : faces) list.Add(f);
+  return list;
+}
+
+inline void ResetStaticState() {
+  const LumoEntList<QVFACE> none;
+  for (int type : {1, 3, 6, 7}) ZQVTopFaceRecognizer::SetClueFaces(type, none);
+  ZQVTopFaceRecognizer::SetFacesToRemoveDefinitely(none);
+  ZQVTopFaceRecognizer::SetOffsetTolerance(ZQVOffsetTolerance());
+  ZQVTopFaceRecognizer::SetStampRecogMode(0);
+}
+
+// One region's recogniser. With classify false the recogniser is built over no faces, which
+// gives the geometric tests an instance (thickness, caches, tolerance) without a
+// classification.
+class Region {
+public:
+  Region(const QVBODY& body, const QVFACE& reference, double thickness, bool classify = true) {
+    const LumoEntList<QVFACE> faces = classify ? FacesOf(body) : LumoEntList<QVFACE>();
+    recognizer_ = ZQVTopFaceRecognizer::CreateInstance(faces, reference, thickness);
+  }
+  ~Region() {
+    ZQVTopFaceRecognizer::DestroyInstance();
+    ResetStaticState();
+  }
+  Region(const Region&) = delete;
+  Region& operator=(const Region&) = delete;
+  ZQVTopFaceRecognizer* operator->() const { return recognizer_; }
+  ZQVTopFaceRecognizer& operator*() const { return *recognizer_; }
+
+private:
+  ZQVTopFaceRecognizer* recognizer_ = nullptr;
+};
+
+} // namespace tf
