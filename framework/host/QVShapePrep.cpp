@@ -13,7 +13,7 @@
 #include <TopoDS_Shell.hxx>
 
 #include "framework/host/QVShapePrep_occt.h"
-#include "framework/mil/geometry/GeomGuard_occt.h"
+#include "framework/mil/QVGuard_occt.h"
 
 namespace qv {
 namespace {

@@ -20,7 +20,7 @@
 #include <stdexcept>
 
 #include "framework/host/QVShapeReader_occt.h"
-#include "framework/mil/geometry/GeomGuard_occt.h"
+#include "framework/mil/QVGuard_occt.h"
 
 namespace qv {
 namespace {

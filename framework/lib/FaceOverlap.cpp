@@ -12,7 +12,7 @@
 #include "framework/lib/QVFaceUtil.h"
 #include "framework/mil/MODFace.h"
 #include "framework/mil/QVHandles_occt.h"
-#include "framework/mil/geometry/GeomGuard_occt.h"
+#include "framework/mil/QVGuard_occt.h"
 #include "framework/util/QVGeom_occt.h"
 
 namespace {

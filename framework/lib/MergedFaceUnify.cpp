@@ -9,7 +9,7 @@
 
 #include "framework/lib/MergedFaceStore_occt.h"
 #include "framework/mil/QVHandles_occt.h"
-#include "framework/mil/geometry/GeomGuard_occt.h"
+#include "framework/mil/QVGuard_occt.h"
 #include "framework/util/QVConstants.h"
 
 namespace qv {

@@ -12,7 +12,7 @@
 
 #include "framework/mil/QVHandles_occt.h"
 #include "framework/mil/geometry/EdgeGeomCache_occt.h"
-#include "framework/mil/geometry/GeomGuard_occt.h"
+#include "framework/mil/QVGuard_occt.h"
 
 namespace {
 using qv::CurveKind;

@@ -10,7 +10,7 @@
 #include "framework/mil/MILControls.h"
 #include "framework/mil/MODFace.h"
 #include "framework/mil/QVHandles_occt.h"
-#include "framework/mil/geometry/GeomGuard_occt.h"
+#include "framework/mil/QVGuard_occt.h"
 
 namespace {
 constexpr int kIsolines = 3;  // isolines tested per direction

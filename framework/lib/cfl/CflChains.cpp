@@ -18,7 +18,7 @@
 #include "framework/lib/cfl/CflSession.h"
 #include "framework/mil/MODCoedge.h"
 #include "framework/mil/QVHandles_occt.h"
-#include "framework/mil/geometry/GeomGuard_occt.h"
+#include "framework/mil/QVGuard_occt.h"
 
 namespace qv::cfl {
 namespace {

@@ -6,7 +6,7 @@
 #include "framework/lib/cfl/CflChamferFit_occt.h"
 #include "framework/lib/cfl/CflFeature.h"
 #include "framework/mil/QVHandles_occt.h"
-#include "framework/mil/geometry/GeomGuard_occt.h"
+#include "framework/mil/QVGuard_occt.h"
 
 namespace qv::cfl {
 namespace {

@@ -15,7 +15,7 @@
 #include "framework/mil/KalVrmJournal_occt.h"
 #include "framework/mil/MILSwitches.h"
 #include "framework/mil/QVHandles_occt.h"
-#include "framework/mil/geometry/GeomGuard_occt.h"
+#include "framework/mil/QVGuard_occt.h"
 
 namespace {
 using qv::BodyContext;

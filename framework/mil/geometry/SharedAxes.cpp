@@ -7,7 +7,7 @@
 
 #include "framework/mil/geometry/EdgeGeomCache_occt.h"
 #include "framework/mil/geometry/FaceGeomCache_occt.h"
-#include "framework/mil/geometry/GeomGuard_occt.h"
+#include "framework/mil/QVGuard_occt.h"
 #include "framework/mil/geometry/SharedAxes_occt.h"
 #include "framework/mil/geometry/SurfaceFit_occt.h"
 #include "framework/util/QVConstants.h"

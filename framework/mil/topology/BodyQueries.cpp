@@ -6,7 +6,7 @@
 #include "framework/mil/MODBody.h"
 #include "framework/mil/MODFace.h"
 #include "framework/mil/QVHandles_occt.h"
-#include "framework/mil/geometry/GeomGuard_occt.h"
+#include "framework/mil/QVGuard_occt.h"
 
 namespace {
 qv::BodyContext* ContextOfBody(const QVBODY& b) {

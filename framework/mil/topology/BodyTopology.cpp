@@ -9,7 +9,7 @@
 
 #include "framework/mil/BodyContext_occt.h"
 #include "framework/mil/ContextRegistry.h"
-#include "framework/mil/geometry/GeomGuard_occt.h"
+#include "framework/mil/QVGuard_occt.h"
 
 namespace qv {
 namespace {

@@ -6,7 +6,7 @@
 #include "framework/mil/MODEdge.h"
 #include "framework/mil/MODFace.h"
 #include "framework/mil/QVHandles_occt.h"
-#include "framework/mil/geometry/GeomGuard_occt.h"
+#include "framework/mil/QVGuard_occt.h"
 
 namespace {
 // The vertex at the start (first = true) or end of the edge in its own parameter direction.

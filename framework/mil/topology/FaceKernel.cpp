@@ -5,7 +5,7 @@
 
 #include "framework/mil/MODFace.h"
 #include "framework/mil/QVHandles_occt.h"
-#include "framework/mil/geometry/GeomGuard_occt.h"
+#include "framework/mil/QVGuard_occt.h"
 
 namespace {
 // 0 forward, 1 reversed, 2 internal or external.

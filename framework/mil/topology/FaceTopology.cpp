@@ -4,7 +4,7 @@
 
 #include "framework/mil/MODFace.h"
 #include "framework/mil/QVHandles_occt.h"
-#include "framework/mil/geometry/GeomGuard_occt.h"
+#include "framework/mil/QVGuard_occt.h"
 #include "framework/mil/topology/FaceWalk_occt.h"
 
 namespace {

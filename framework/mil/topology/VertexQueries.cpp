@@ -3,7 +3,7 @@
 
 #include "framework/mil/MODCoedge.h"
 #include "framework/mil/QVHandles_occt.h"
-#include "framework/mil/geometry/GeomGuard_occt.h"
+#include "framework/mil/QVGuard_occt.h"
 #include "framework/util/QVGeom_occt.h"
 
 void MOD_VERTEX::all_edges(QVEntSink out) const {

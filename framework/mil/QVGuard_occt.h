@@ -1,5 +1,5 @@
 #pragma once
-// Runs a geometric query and turns every kernel failure into the query's failure answer: only
+// Runs a query over the kernel and turns every kernel failure into the query's failure answer: only
 // std::bad_alloc leaves the layer. Layer-internal.
 #include <Standard_Failure.hxx>
 #include <exception>
