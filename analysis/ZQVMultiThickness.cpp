@@ -3,6 +3,7 @@
 // sheet lie on each other (a closed hem lies at twice the thickness). Overlap refinement: of
 // several confirmed opposite faces of a face that overlap each other, only the one connected
 // to the face through a neighbour stays.
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/ZQVTopFaceRecognizer.h"
@@ -71,7 +72,10 @@ int ZQVTopFaceRecognizer::IsMultipleThicknessPair(const MOD_FACE& a, const MOD_F
   const int n = NearestMultiple(d, thickness_);
   const double slack = n * (kMultipleTolerance * thickness_);
   if (!(n * thickness_ - slack <= d && d <= n * thickness_ + slack)) return 0;
-  if (DoFacesOverlapAcross(a, b, pa, na, pb, nb, d, thickness_) <= 0) return 0;
+  // The boxes of two flat faces more than two thicknesses apart never meet when each grows by
+  // the thickness alone, which would refute every pair beyond twice the thickness before its
+  // overlap is looked at; they grow by the distance between the faces when that is larger.
+  if (DoFacesOverlapAcross(a, b, pa, na, pb, nb, d, std::max(d, thickness_)) <= 0) return 0;
   multiple = n;
   return 1;
 }

@@ -1,10 +1,13 @@
 #pragma once
-// Shared pieces of the benchmarks: reading a STEP part and a console report that prints the
-// ratio of two benchmarks' real times.
+// Shared pieces of the benchmarks: reading a STEP part, the corpus part most of them measure
+// against reading it, and a console report that prints the ratio of two benchmarks' real times.
 #include <benchmark/benchmark.h>
 
 #include <IFSelect_ReturnStatus.hxx>
 #include <Interface_Static.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_PrinterOStream.hxx>
 #include <STEPControl_Reader.hxx>
 #include <TopoDS_Shape.hxx>
 #include <cstdio>
@@ -21,6 +24,27 @@ inline TopoDS_Shape ReadStep(const std::string& path) {
   if (reader.ReadFile(path.c_str()) != IFSelect_RetDone) return TopoDS_Shape();
   reader.TransferRoots();
   return reader.OneShape();
+}
+
+// The corpus part the benchmarks measure.
+inline const std::string kPartPath = std::string(ZQV_CORPUS_DIR) + "/thelio-major-internal.step";
+
+// The corpus part, read once; a null shape when it cannot be read.
+inline const TopoDS_Shape& Part() {
+  static const TopoDS_Shape part = ReadStep(kPartPath);
+  return part;
+}
+
+// Reading the corpus part: the time the other benchmarks are compared with.
+inline void BM_StepRead(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ReadStep(kPartPath));
+}
+
+// True, with the benchmark skipped as failed, when the corpus part cannot be read.
+inline bool SkipWithoutPart(benchmark::State& state) {
+  if (!Part().IsNull()) return false;
+  state.SkipWithError(("cannot read " + kPartPath).c_str());
+  return true;
 }
 
 // The console report, keeping the real time of each benchmark for the ratios.
@@ -43,5 +67,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
  private:
   std::map<std::string, double> times_;
 };
+
+// The main of a benchmark: kernel messages silenced, the benchmarks of the command line run
+// with a RatioReporter, then printRatios prints the ratios from it.
+inline int RunBenchmarks(int argc, char** argv, void (*printRatios)(const RatioReporter&)) {
+  Message::DefaultMessenger()->RemovePrinters(STANDARD_TYPE(Message_PrinterOStream));
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  printRatios(reporter);
+  benchmark::Shutdown();
+  return 0;
+}
 
 }  // namespace bench

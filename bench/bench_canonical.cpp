@@ -5,10 +5,6 @@
 // answers asked a second time (served from the cache). Prints the ratios to the read.
 #include <benchmark/benchmark.h>
 
-#include <Message.hxx>
-#include <Message_Messenger.hxx>
-#include <Message_PrinterOStream.hxx>
-
 #include "bench/BenchUtil.h"
 #include "framework/host/QVHost.h"
 #include "framework/host/QVHost_occt.h"
@@ -18,12 +14,8 @@
 
 namespace {
 
-const std::string kPart = std::string(ZQV_CORPUS_DIR) + "/thelio-major-internal.step";
-
-const TopoDS_Shape& Part() {
-  static const TopoDS_Shape part = bench::ReadStep(kPart);
-  return part;
-}
+using bench::BM_StepRead;
+using bench::Part;
 
 // The simplified kind of every face and the parameters of its kind.
 int SimplifiedAnswers(const QVBODY& body) {
@@ -53,16 +45,9 @@ int SimplifiedAnswers(const QVBODY& body) {
   return answers;
 }
 
-void BM_StepRead(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(bench::ReadStep(kPart));
-}
-
 // The body is made outside the timing: its context is measured by bench_context.
 void BM_FirstAnswers(benchmark::State& state) {
-  if (Part().IsNull()) {
-    state.SkipWithError(("cannot read " + kPart).c_str());
-    return;
-  }
+  if (bench::SkipWithoutPart(state)) return;
   for (auto _ : state) {
     state.PauseTiming();
     QVHostBody body(qv::MakeBody(Part()));
@@ -75,10 +60,7 @@ void BM_FirstAnswers(benchmark::State& state) {
 }
 
 void BM_CachedAnswers(benchmark::State& state) {
-  if (Part().IsNull()) {
-    state.SkipWithError(("cannot read " + kPart).c_str());
-    return;
-  }
+  if (bench::SkipWithoutPart(state)) return;
   const QVHostBody body(qv::MakeBody(Part()));
   SimplifiedAnswers(body.get());
   for (auto _ : state) benchmark::DoNotOptimize(SimplifiedAnswers(body.get()));
@@ -91,13 +73,8 @@ BENCHMARK(BM_CachedAnswers)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  Message::DefaultMessenger()->RemovePrinters(STANDARD_TYPE(Message_PrinterOStream));
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio("BM_FirstAnswers", "BM_StepRead", "first answers / STEP read", 10.0);
-  reporter.PrintRatio("BM_CachedAnswers", "BM_StepRead", "cached answers / STEP read", 10.0);
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunBenchmarks(argc, argv, [](const bench::RatioReporter& reporter) {
+    reporter.PrintRatio("BM_FirstAnswers", "BM_StepRead", "first answers / STEP read", 10.0);
+    reporter.PrintRatio("BM_CachedAnswers", "BM_StepRead", "cached answers / STEP read", 10.0);
+  });
 }

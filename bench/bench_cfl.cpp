@@ -5,9 +5,6 @@
 // Prints both ratios (target under 10 %).
 #include <benchmark/benchmark.h>
 
-#include <Message.hxx>
-#include <Message_Messenger.hxx>
-#include <Message_PrinterOStream.hxx>
 #include <memory>
 #include <string>
 
@@ -21,22 +18,11 @@
 
 namespace {
 
-const std::string kPart = std::string(ZQV_CORPUS_DIR) + "/thelio-major-internal.step";
-
-const TopoDS_Shape& Part() {
-  static const TopoDS_Shape part = bench::ReadStep(kPart);
-  return part;
-}
-
-void BM_StepRead(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(bench::ReadStep(kPart));
-}
+using bench::BM_StepRead;
+using bench::Part;
 
 void RecognizeOnFreshBodies(benchmark::State& state, bool prefit) {
-  if (Part().IsNull()) {
-    state.SkipWithError(("cannot read " + kPart).c_str());
-    return;
-  }
+  if (bench::SkipWithoutPart(state)) return;
   CflInitializeSession();
   int fillets = 0;
   for (auto _ : state) {
@@ -70,15 +56,10 @@ BENCHMARK(BM_CflRecognizeFilletsLocalPrefitted)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  Message::DefaultMessenger()->RemovePrinters(STANDARD_TYPE(Message_PrinterOStream));
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio("BM_CflRecognizeFilletsLocal", "BM_StepRead",
-                      "local fillet recognition with canonical fits / STEP read", 10.0);
-  reporter.PrintRatio("BM_CflRecognizeFilletsLocalPrefitted", "BM_StepRead",
-                      "local fillet recognition alone / STEP read", 10.0);
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunBenchmarks(argc, argv, [](const bench::RatioReporter& reporter) {
+    reporter.PrintRatio("BM_CflRecognizeFilletsLocal", "BM_StepRead",
+                        "local fillet recognition with canonical fits / STEP read", 10.0);
+    reporter.PrintRatio("BM_CflRecognizeFilletsLocalPrefitted", "BM_StepRead",
+                        "local fillet recognition alone / STEP read", 10.0);
+  });
 }

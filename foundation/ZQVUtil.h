@@ -298,6 +298,68 @@ public:
                                        const LumoEntList<QVFACE>& b, LumoEntList<QVFACE>& out);
 
 
+  // --- features and the faces they own (null features are skipped; "added" means appended
+  // when not yet in out)
+  // The feature's top faces, then its bottom faces, added.
+  static void GetFeatureTopAndBottomFaces(const ZQVFeatureData* feature, LumoEntList<QVFACE>& out);
+  static void GetTopAndBottomFacesOfFeatures(const LumoList<ZQVFeatureData*>& features,
+                                             LumoEntList<QVFACE>& out);
+  // Every face of every feature (top, bottom, lateral, other), added.
+  static void GetAllFacesOfFeatures(const LumoList<ZQVFeatureData*>& features,
+                                    LumoEntList<QVFACE>& out);
+  // The non-manifold neighbours of the feature's top and bottom faces that are none of its own
+  // faces, added.
+  static void GetFeatureNeighbourFaces(const ZQVFeatureData* feature, LumoEntList<QVFACE>& out);
+  // The features recorded on the face's "ZQV_ATTRIBUTE" attribute (on each face's), added.
+  static void GetFeaturesOfFace(const MOD_FACE& face, LumoList<ZQVFeatureData*>& out);
+  static void GetFeaturesOfFaces(const LumoEntList<QVFACE>& faces,
+                                 LumoList<ZQVFeatureData*>& out);
+  // The features owning a face of the list, added; nothing for an empty list.
+  static void CollectFeaturesWithFaces(const LumoEntList<QVFACE>& faces,
+                                       const LumoList<ZQVFeatureData*>& features,
+                                       LumoList<ZQVFeatureData*>& out);
+  // The features that are a kind of type, added.
+  static void CollectFeaturesOfKind(const int& type, const LumoList<ZQVFeatureData*>& features,
+                                    LumoList<ZQVFeatureData*>& out);
+  // Takes out of the list every feature whose top or bottom faces hold a face of the given
+  // feature (first occurrence each), and the given feature itself.
+  static void RemoveFeaturesSharingFaces(const ZQVFeatureData* feature,
+                                         LumoList<ZQVFeatureData*>& features);
+
+  // --- adjacency of two features (1 yes, 0 no)
+  // Some top or bottom face of f shares an edge with some top or bottom face of g.
+  static int AreFeaturesAdjacent(const ZQVFeatureData* f, const ZQVFeatureData* g);
+  // A top face of f touches a top face of g and a bottom face of f a bottom face of g.
+  static int AreFeaturesAdjacentSameSide(const ZQVFeatureData* f, const ZQVFeatureData* g);
+  // The first common coedge of their top and bottom faces lies on an edge of convexity code 2,
+  // 3 or 4.
+  static int IsCommonEdgeConvexity2To4(const ZQVFeatureData* f, const ZQVFeatureData* g);
+  // The candidates adjacent to f (f itself never), added.
+  static void CollectAdjacentFeatures(const ZQVFeatureData* f,
+                                      const LumoList<ZQVFeatureData*>& candidates,
+                                      LumoList<ZQVFeatureData*>& out);
+  // The candidates adjacent to f on both sides, added; f itself may pass.
+  static void CollectAdjacentFeaturesSameSide(const ZQVFeatureData* f,
+                                              const LumoList<ZQVFeatureData*>& candidates,
+                                              LumoList<ZQVFeatureData*>& out);
+  // As CollectAdjacentFeatures, but two bends must meet at an edge of code 2 to 4.
+  static void CollectAdjacentFeaturesByKind(const ZQVFeatureData* f,
+                                            const LumoList<ZQVFeatureData*>& candidates,
+                                            LumoList<ZQVFeatureData*>& out);
+  // The next level of features around the seeds: the candidates adjacent to a seed, added,
+  // without the seeds themselves.
+  static void GrowAdjacentFeatureSet(const LumoList<ZQVFeatureData*>& seeds,
+                                     const LumoList<ZQVFeatureData*>& candidates,
+                                     LumoList<ZQVFeatureData*>& out);
+  static void GrowAdjacentFeatureSetByKind(const LumoList<ZQVFeatureData*>& seeds,
+                                           const LumoList<ZQVFeatureData*>& candidates,
+                                           LumoList<ZQVFeatureData*>& out);
+  // Adds to groups one new list (made by NewFeatureList, the caller's) per set of two or more
+  // bends with parallel or opposed axes and equal angle and radius; a set already in groups is
+  // not added again.
+  static void GroupEquivalentBends(const LumoList<ZQVFeatureData*>& bends,
+                                   LumoList<LumoList<ZQVFeatureData*>*>& groups);
+
 private:
   // The fillet recogniser's feature that the face's attribute names, and that feature's shape;
   // null when a link is missing.

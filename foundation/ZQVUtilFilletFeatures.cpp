@@ -46,8 +46,7 @@ void ZQVUtil::CollectCflFeaturesWithSameShapeValue(CflFeature* ref,
   const int value = ShapeValueOfFeature(ref);
   for (int i = 0; i < candidates.Count(); ++i) {
     CflFeature* candidate = candidates[i];
-    if (candidate && ShapeValueOfFeature(candidate) == value)
-      out.Add(candidate);
+    if (candidate && ShapeValueOfFeature(candidate) == value) out.Add(candidate);
   }
 }
 

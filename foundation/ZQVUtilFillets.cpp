@@ -34,8 +34,7 @@ void ZQVUtil::CollectCflFaces(const LumoEntList<QVFACE>& faces, LumoEntList<QVFA
     if (IsCflFace(faces[i])) out.Add(faces[i]);
 }
 
-void ZQVUtil::GetCflFeaturesOfFaces(const LumoEntList<QVFACE>& faces,
-                                    LumoList<CflFeature*>& out) {
+void ZQVUtil::GetCflFeaturesOfFaces(const LumoEntList<QVFACE>& faces, LumoList<CflFeature*>& out) {
   for (int i = 0; i < faces.Count(); ++i)
     if (CflFeature* feature = ZQVUtil::CflFeatureOfFace(faces[i])) out.Add(feature);
 }

@@ -1,6 +1,9 @@
 #include "interface/ZQVRecogManagerData.h"
 
+#include <memory>
+
 #include "analysis/ZQVThicknessRecognizer.h"
+#include "analysis/ZQVTopFaceRecognizer.h"
 #include "bendflange/ZQVBendRecognizer.h"
 #include "features/ZQVConnectorData.h"
 #include "features/ZQVFeatureData.h"
@@ -14,10 +17,16 @@
 #include "framework/lib/QVSession.h"
 #include "interface/ZQVRegionRecogDataMapper.h"
 #include "interface/ZQVVersion.h"
+#include "main/ZQVMainRecognizer.h"
 
 namespace {
 // The name by which the session introduces itself to the framework.
 const char* const kClientId = "ZQV";
+
+// Ends the region's face classification when the region's run ends, also by an exception.
+struct ClassificationOfRegion {
+  ~ClassificationOfRegion() { ZQVTopFaceRecognizer::DestroyInstance(); }
+};
 }  // namespace
 
 ZQVRecogManagerData::ZQVRecogManagerData(const QVBODY& body) {
@@ -34,6 +43,7 @@ ZQVRecogManagerData::ZQVRecogManagerData(const QVBODY& body) {
 }
 
 ZQVRecogManagerData::~ZQVRecogManagerData() {
+  ZQVUtil::DeleteListOfFeatureLists(allLevels_);
   ZQVUtil::DeleteFeatureList(features_);
   delete mapper_;
   DeleteFlangeFaceAttribType();
@@ -92,19 +102,47 @@ void ZQVRecogManagerData::RecognizeRegion(const ZQVRegionGroup& group, const ZQV
   LumoList<ZQVFeatureData*> features;
   LumoEntList<QVFACE> nonRecognised;
   LumoEntList<QVFACE> setApart;
-  RunMainRecognizer(group, data, options_, features, nonRecognised, setApart);
+  RunMainRecognizer(group, data, features, nonRecognised, setApart);
   nonRecognised_.AppendUnique(nonRecognised);
   setApart_.AppendUnique(setApart);
   features_.AppendUnique(features);
 }
 
-// Until the main recogniser exists, a region yields no features and every face of it is a
-// non-recognised face.
-void ZQVRecogManagerData::RunMainRecognizer(const ZQVRegionGroup& group, const ZQVRegionData&,
-                                            const ZQVRecogOptions&, LumoList<ZQVFeatureData*>&,
+void ZQVRecogManagerData::RunMainRecognizer(const ZQVRegionGroup& group, const ZQVRegionData& data,
+                                            LumoList<ZQVFeatureData*>& features,
                                             LumoEntList<QVFACE>& nonRecognised,
-                                            LumoEntList<QVFACE>&) {
-  nonRecognised = group.GetFaces();
+                                            LumoEntList<QVFACE>& setApart) {
+  ClassificationOfRegion classification;
+  const std::unique_ptr<ZQVMainRecognizer> recognizer(new ZQVMainRecognizer(&group, &data));
+  recognizer->SetRecogOptions(options_);
+  try {
+    recognizer->RecognizeFeatures(features);
+  } catch (...) {
+    DiscardRegionFeatures(*recognizer, group.GetFaces());
+    throw;
+  }
+  recognizer->GetNonRecognizedFaces(nonRecognised, setApart);
+  recognizer->GetFeatureLevels(lastLevels_);
+  allLevels_.AppendUnique(lastLevels_);
+  recognizer->GetDiscardedFeatures(discarded_);
+}
+
+// An interrupted region hands over nothing: the features it made, held by its recogniser or
+// recorded on its faces, are detached and deleted, so that a later run does not take up a
+// half-built feature from the faces. The features the session already owns stay.
+void ZQVRecogManagerData::DiscardRegionFeatures(const ZQVMainRecognizer& recognizer,
+                                                const LumoEntList<QVFACE>& faces) {
+  LumoList<ZQVFeatureData*> made;
+  recognizer.GetHeldFeatures(made);
+  ZQVUtil::GetFeaturesOfFaces(faces, made);
+  for (int i = 0; i < faces.Count(); ++i)
+    if (const ZQVPrePropagAttrib* attrib = ZQVPrePropagAttrib::Find(faces[i])) {
+      LumoList<ZQVFeatureData*> recorded;
+      attrib->GetFeatures(recorded);
+      made.AppendUnique(recorded);
+    }
+  made.RemoveAll(features_);
+  ZQVUtil::DeleteFeatureList(made);
 }
 
 void ZQVRecogManagerData::AssignFeatureIds() {

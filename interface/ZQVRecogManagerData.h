@@ -12,6 +12,7 @@
 #include "interface/ZQVRecogOptions.h"
 
 class ZQVFeatureData;
+class ZQVMainRecognizer;
 class ZQVRegionData;
 class ZQVRegionGroup;
 class ZQVRegionRecogDataMapper;
@@ -76,9 +77,13 @@ class ZQVRecogManagerData {
  private:
   void RecognizeRegions();
   void RecognizeRegion(const ZQVRegionGroup& group, const ZQVRegionData& data);
-  static void RunMainRecognizer(const ZQVRegionGroup& group, const ZQVRegionData& data,
-                                const ZQVRecogOptions& options, LumoList<ZQVFeatureData*>& features,
-                                LumoEntList<QVFACE>& nonRecognised, LumoEntList<QVFACE>& setApart);
+  // One main recogniser over the region with the session's options; its levels and discarded
+  // walls replace the last region's.
+  void RunMainRecognizer(const ZQVRegionGroup& group, const ZQVRegionData& data,
+                         LumoList<ZQVFeatureData*>& features, LumoEntList<QVFACE>& nonRecognised,
+                         LumoEntList<QVFACE>& setApart);
+  void DiscardRegionFeatures(const ZQVMainRecognizer& recognizer,
+                             const LumoEntList<QVFACE>& faces);
 
   MOD_BODY body_;
   MOD_FACE referenceFace_;
@@ -90,5 +95,8 @@ class ZQVRecogManagerData {
   LumoEntList<QVFACE> nonRecognised_;
   LumoEntList<QVFACE> setApart_;
   ZQVRegionRecogDataMapper* mapper_ = nullptr;  // owned
+  LumoList<LumoList<ZQVFeatureData*>*> lastLevels_;  // the last region's feature levels
+  LumoList<LumoList<ZQVFeatureData*>*> allLevels_;   // every region's, each once; owned
+  LumoList<ZQVFeatureData*> discarded_;              // the last region's discarded walls
   int legacyMode_ = 0;
 };

@@ -11,8 +11,8 @@
 #include "features/ZQVWallData.h"
 #include "framework/mil/MODEdge.h"
 #include "tests/features/FeatureTestUtil.h"
+#include "tests/fixtures/ChildProcess.h"
 #include "tests/fixtures/Fixtures.h"
-#include "tests/foundation/log/ChildProcess.h"
 
 namespace {
 
@@ -122,12 +122,12 @@ std::string ExpectedDumps() {
 }  // namespace
 
 TEST(DISABLED_FeatureDumpChild, WriteDumps) {
-  logtest::MarkChildRan();
+  fx::MarkChildRan();
   WriteDumps();
 }
 
 TEST(FeatureDump, LinesOfEveryKind) {
-  logtest::ScratchDir dir;
-  ASSERT_EQ(logtest::RunChildTest("DISABLED_FeatureDumpChild.WriteDumps", dir.path(), "3"), 0);
-  EXPECT_EQ(logtest::ReadFile(dir.LogPath()), ExpectedDumps());
+  fx::ScratchDir dir;
+  ASSERT_EQ(fx::RunChildTest("DISABLED_FeatureDumpChild.WriteDumps", dir.path(), "3"), 0);
+  EXPECT_EQ(fx::ReadFile(dir.LogPath()), ExpectedDumps());
 }

@@ -24,25 +24,34 @@ struct Part {
 
 // The default plate (40 x 30 x 1) whose top face is cut in two along x = 20.
 inline TopoDS_Shape PlateWithSplitTop() {
-  return lt::SplitBy(fx::Plate(), {BRepBuilderAPI_MakeEdge(gp_Pnt(20, 0, 1), gp_Pnt(20, 30, 1)).Edge()});
+  return lt::SplitBy(fx::Plate(),
+                     {BRepBuilderAPI_MakeEdge(gp_Pnt(20, 0, 1), gp_Pnt(20, 30, 1)).Edge()});
 }
 
 // The default plate whose top face is cut into three faces that meet pairwise: along x = 20
 // for y <= 15, and along y = 15.
 inline TopoDS_Shape PlateWithTopInThree() {
-  return lt::SplitBy(fx::Plate(), {BRepBuilderAPI_MakeEdge(gp_Pnt(20, 0, 1), gp_Pnt(20, 15, 1)).Edge(),
-                                   BRepBuilderAPI_MakeEdge(gp_Pnt(0, 15, 1), gp_Pnt(40, 15, 1)).Edge()});
+  return lt::SplitBy(fx::Plate(),
+                     {BRepBuilderAPI_MakeEdge(gp_Pnt(20, 0, 1), gp_Pnt(20, 15, 1)).Edge(),
+                      BRepBuilderAPI_MakeEdge(gp_Pnt(0, 15, 1), gp_Pnt(40, 15, 1)).Edge()});
 }
 
 // Two plates 40 x 30 x 1 stacked: z in [0, 1] and z in [1, 2], separate solids of one body.
 inline TopoDS_Shape StackedPlates() {
-  return lt::Compound({lt::Box(gp_Pnt(0, 0, 0), gp_Pnt(40, 30, 1)), lt::Box(gp_Pnt(0, 0, 1), gp_Pnt(40, 30, 2))});
+  return lt::Compound(
+      {lt::Box(gp_Pnt(0, 0, 0), gp_Pnt(40, 30, 1)), lt::Box(gp_Pnt(0, 0, 1), gp_Pnt(40, 30, 2))});
 }
 
-// Cylinder of radius 5 about the Z axis, z in [0, 10]; with angle pi the half on y >= 0, whose
-// curved face meets the flat face in the plane y = 0 along two lines.
-inline TopoDS_Shape Cylinder(double angle = 2.0 * M_PI) {
-  return BRepPrimAPI_MakeCylinder(gp_Ax2(gp::Origin(), gp::DZ()), 5.0, 10.0, angle).Shape();
+// Cylinder of radius 5 about the Z axis, z in [0, 10].
+inline TopoDS_Shape Cylinder() {
+  return BRepPrimAPI_MakeCylinder(gp_Ax2(gp::Origin(), gp::DZ()), 5.0, 10.0).Shape();
+}
+
+// The cylinder whose curved face is cut along x = -5 into two halves (y > 0 and y < 0) that
+// share two edges: the seam at x = 5 and the cut.
+inline TopoDS_Shape CylinderWithSplitSide() {
+  return lt::SplitBy(Cylinder(),
+                     {BRepBuilderAPI_MakeEdge(gp_Pnt(-5, 0, 0), gp_Pnt(-5, 0, 10)).Edge()});
 }
 
 // Pyramid on the square x, z in [0, 10] at y = 0 with its apex at (5, 10, 5): each slanted face

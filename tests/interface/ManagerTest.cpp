@@ -1,14 +1,15 @@
 // The three recognition managers on a plate: options, recognition, results, the framework
-// sessions and attribute types a session holds, Terminate and calls after it. Until the
-// recognisers exist a recognition yields no feature and leaves every face non-recognised.
+// sessions and attribute types a session holds, Terminate and calls after it.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "features/ZQVEntity.h"
 #include "features/ZQVFeature.h"
 #include "foundation/ZQVError.h"
 #include "foundation/ZQVFaceAttrib.h"
 #include "foundation/ZQVFeatureAttrib.h"
+#include "foundation/ZQVUtil.h"
 #include "framework/lib/QVMergedFace.h"
 #include "framework/lib/QVSession.h"
 #include "interface/ZQVRecogManager.h"
@@ -22,18 +23,32 @@ int Code(ZQVErrorIndex index) { return ZQVError.MessageCode(index); }
 
 class ManagerTest : public PlateTest {
  protected:
-  // No features; the non-recognised faces are the plate's faces in body order, none set apart.
+  // Every face of the plate is reported once: held by a recognised feature, non-recognised or
+  // set apart; the one-list answer is the non-recognised faces followed by the set-apart ones.
   template <class Manager>
-  void ExpectEmptyResult(Manager& manager) {
+  void ExpectEveryFaceReportedOnce(Manager& manager) {
     LumoList<ZQVFeature*> features;
     ASSERT_TRUE(manager.GetRecognizedFeatures(features).IsSuccess());
-    EXPECT_EQ(features.Count(), 0);
+    LumoEntList<QVFACE> reported;
+    for (int i = 0; i < features.Count(); ++i) {
+      for (auto get : {&ZQVFeature::GetTopEntities, &ZQVFeature::GetBottomEntities,
+                       &ZQVFeature::GetLateralEntities, &ZQVFeature::GetOtherEntities}) {
+        LumoList<ZQVEntity*> entities;
+        (features[i]->*get)(entities);
+        LumoEntList<QVFACE> held;
+        ZQVUtil::EntitiesToFaces(entities, held);
+        reported.AppendUnique(held);
+      }
+    }
     LumoEntList<QVFACE> all, nonRecognised, setApart;
     ASSERT_TRUE(manager.GetNonRecognizedFaces(all).IsSuccess());
     ASSERT_TRUE(manager.GetNonRecognizedFaces(nonRecognised, setApart).IsSuccess());
-    EXPECT_EQ(AsVector(all), AsVector(faces));
-    EXPECT_EQ(AsVector(nonRecognised), AsVector(faces));
-    EXPECT_EQ(setApart.Count(), 0);
+    LumoEntList<QVFACE> joined = nonRecognised;
+    joined.AppendList(setApart);
+    EXPECT_EQ(AsVector(all), AsVector(joined));
+    EXPECT_EQ(reported.Count() + joined.Count(), faces.Count());
+    reported.AppendUnique(joined);
+    EXPECT_EQ(reported.Count(), faces.Count());
   }
 
   ZQVOffsetTolerance Tolerance() const {
@@ -63,9 +78,9 @@ TEST_F(ManagerTest, Manager3WithEveryOptionSet) {
   EXPECT_EQ(connectors, 1);
 
   EXPECT_TRUE(manager.RecognizeFeatures(1.0).IsSuccess());
-  ExpectEmptyResult(manager);
+  ExpectEveryFaceReportedOnce(manager);
   EXPECT_TRUE(manager.RecognizeFeatures(1.0).IsSuccess()) << "a second run on one session";
-  ExpectEmptyResult(manager);
+  ExpectEveryFaceReportedOnce(manager);
   EXPECT_TRUE(manager.Terminate(body.get()).IsSuccess());
 }
 
@@ -81,7 +96,7 @@ TEST_F(ManagerTest, LegacyManagerWithEveryOptionSet) {
   EXPECT_TRUE(manager.SetClassificationType(2).IsSuccess());
   EXPECT_TRUE(manager.AllowFeaturesWithInteraction(1).IsSuccess());
   EXPECT_TRUE(manager.RecognizeFeatures(1.0).IsSuccess());
-  ExpectEmptyResult(manager);
+  ExpectEveryFaceReportedOnce(manager);
   EXPECT_TRUE(manager.Terminate(body.get(), 1).IsSuccess());
 }
 
@@ -95,19 +110,15 @@ TEST_F(ManagerTest, LumpManagerWithAndWithoutLumpParameters) {
       EXPECT_TRUE(manager.SetLumpParameters(faces[2], 1.0, QVFACE()).IsSuccess());
     }
     EXPECT_TRUE(manager.RecognizeFeatures().IsSuccess());
-    ExpectEmptyResult(manager);
+    ExpectEveryFaceReportedOnce(manager);
     EXPECT_TRUE(manager.Terminate(body.get()).IsSuccess());
   }
 }
 
-TEST_F(ManagerTest, ThicknessAndBendRadiusAreNotFoundYet) {
+TEST_F(ManagerTest, BendRadiusIsNotFoundYet) {
   ZQVRecogManager3 manager(body.get(), faces[0]);
-  LumoEntList<QVFACE> opposite;
-  double thickness = -5.0, radius = -5.0;
-  EXPECT_EQ(manager.ComputeThickness(faces[0], opposite, thickness).code(),
-            Code(ZQV_ERROR_api_failed));
+  double radius = -5.0;
   EXPECT_EQ(manager.ComputeBendRadius(faces[0], radius).code(), Code(ZQV_ERROR_api_failed));
-  EXPECT_EQ(thickness, -5.0);
   EXPECT_EQ(radius, -5.0);
   manager.Terminate(body.get());
 }

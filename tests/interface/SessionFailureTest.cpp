@@ -1,9 +1,11 @@
 // A recognition interrupted by an exception: every allocation that fails during the run ends
-// it with "ZQV_ERROR_exception", frees what the run had made and leaves the session usable.
+// it with "ZQV_ERROR_exception", frees what the run had made and leaves the session usable:
+// a second run recognises the plate as if the first had not been.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "features/ZQVFeatureData.h"
 #include "foundation/ZQVError.h"
 #include "framework/util/QVAlloc.h"
 #include "interface/ZQVRecogManagerData.h"
@@ -48,9 +50,15 @@ TEST_F(SessionFailureTest, EveryFailingAllocationEndsTheRunWithTheExceptionOutco
       ASSERT_EQ(outcome.code(), exception) << "after " << allowed << " allocations";
       ASSERT_TRUE(session.RecognizeFeatures().IsSuccess()) << "after " << allowed;
     }
+    // The plate is one wall over all its faces, whether or not a run was interrupted first.
+    LumoList<ZQVFeatureData*> features;
+    session.GetFeatureDataList(features, 0);
+    ASSERT_EQ(features.Count(), 1) << "after " << allowed;
+    EXPECT_TRUE(features[0]->IsAKindOf(ZQV_FEATURE_WALL));
+    EXPECT_EQ(features[0]->GetAllFaces().Count(), faces.Count()) << "after " << allowed;
     LumoEntList<QVFACE> nonRecognised;
     session.GetNonRecognizedFaces(nonRecognised);
-    EXPECT_EQ(AsVector(nonRecognised), AsVector(faces)) << "after " << allowed;
+    EXPECT_EQ(nonRecognised.Count(), 0) << "after " << allowed;
   }
   EXPECT_TRUE(succeeded);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Chamfer detection and chamfer chaining shared by the chamfer and fillet recognisers.
+// Chamfer detection and the chaining of fillet and chamfer features, shared by the chamfer and
+// fillet recognisers.
 #include "foundation/LumoList.h"
 #include "framework/lib/cfl/CflControls.h"
 #include "framework/mil/QVHandles.h"
@@ -13,6 +14,11 @@ namespace qv::cfl {
 // or null (also for a null or dead face and on kernel failure). The feature is the caller's:
 // not chained (its chain faces are its own face) and not attributed.
 CflFeature* DetectChamfer(const QVFACE& face, const CflChamferControls& controls);
+
+// Appends the chamfers under controls among faces to out, in face order, linked into session
+// chains (ChainIntoSession).
+void DetectSessionChamfers(const LumoEntList<QVFACE>& faces, const CflChamferControls& controls,
+                           LumoList<CflFeature*>& out);
 
 // Links the features (fillets and chamfers; null and data-less entries skipped) into chains
 // under controls, appends the new chains to out in the order of their first features, makes

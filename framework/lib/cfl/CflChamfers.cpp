@@ -41,16 +41,23 @@ CflFeature* DetectChamfer(const QVFACE& face, const CflChamferControls& controls
   });
 }
 
+void DetectSessionChamfers(const LumoEntList<QVFACE>& faces, const CflChamferControls& controls,
+                           LumoList<CflFeature*>& out) {
+  LumoList<CflFeature*> found;
+  for (int i = 0; i < faces.Count(); ++i)
+    if (CflFeature* chamfer = DetectChamfer(faces[i], controls)) found.Add(chamfer);
+  ChainIntoSession(found);
+  out.AppendList(found);
+}
+
 }  // namespace qv::cfl
 
 QVOutcome CflRecognizeChamfers(const QVBODY& body, LumoList<CflFeature*>& out,
                                const CflChamferControls& controls) {
   const qv::BodyRec* rec = qv::BodyRecOf(body);
   if (!rec || !rec->ctx) return QVOutcome(1, nullptr);
-  LumoList<CflFeature*> found;
-  for (qv::FaceRec* face : rec->ctx->Faces())
-    if (CflFeature* chamfer = qv::cfl::DetectChamfer(QVFACE(face), controls)) found.Add(chamfer);
-  qv::cfl::ChainIntoSession(found);
-  out.AppendList(found);
+  LumoEntList<QVFACE> faces;
+  for (qv::FaceRec* face : rec->ctx->Faces()) faces.Add(QVFACE(face));
+  qv::cfl::DetectSessionChamfers(faces, controls, out);
   return QVOutcome(0, nullptr);
 }

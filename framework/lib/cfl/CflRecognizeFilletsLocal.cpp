@@ -4,7 +4,6 @@
 #include <Standard_Failure.hxx>
 #include <new>
 #include <stdexcept>
-#include <vector>
 
 #include "framework/lib/cfl/Cfl.h"
 #include "framework/lib/cfl/CflChamferDetect.h"
@@ -33,41 +32,30 @@ LumoEntList<QVFACE> Candidates(const LumoEntList<QVFACE>& faces, bool skipMarked
   return out;
 }
 
-// Chamfers among the faces that are no fillets, linked into session chains.
-void DetectChamfers(const LumoEntList<QVFACE>& faces, const LumoEntList<QVFACE>& fillets,
-                    std::vector<CflFeature*>& found) {
-  LumoList<CflFeature*> chamfers;
-  for (int i = 0; i < faces.Count(); ++i)
-    if (!fillets.Find(faces[i]))
-      if (CflFeature* chamfer = qv::cfl::DetectChamfer(faces[i], CflChamferControls())) {
-        chamfers.Add(chamfer);
-        found.push_back(chamfer);
-      }
-  qv::cfl::ChainIntoSession(chamfers);
-}
-
+// The fillets among the faces, related and linked into session chains, then, when asked, the
+// chamfers among the other faces.
 void Recognize(const LumoEntList<QVFACE>& faces, const CflFilletControls& controls,
-               std::vector<CflFeature*>& found) {
-  LumoEntList<QVFACE> fillets;
+               LumoList<CflFeature*>& found) {
+  LumoEntList<QVFACE> others;
   for (int i = 0; i < faces.Count(); ++i)
-    if (CflFeature* fillet = cfl::RecognizeFillet(MILFace(faces[i]), controls)) {
-      found.push_back(fillet);
-      fillets.Add(faces[i]);
-    }
+    if (CflFeature* fillet = cfl::RecognizeFillet(MILFace(faces[i]), controls))
+      found.Add(fillet);
+    else
+      others.Add(faces[i]);
   cfl::AlignSplitFeatures(found);
-  cfl::BuildSessionChains(found);
-  if (controls.includeChamfers) DetectChamfers(faces, fillets, found);
+  qv::cfl::ChainIntoSession(found);
+  if (controls.includeChamfers) qv::cfl::DetectSessionChamfers(others, CflChamferControls(), found);
 }
 
-void DeleteAll(const std::vector<CflFeature*>& features) {
-  for (CflFeature* feature : features) delete feature;
+void DeleteAll(const LumoList<CflFeature*>& features) {
+  for (int i = 0; i < features.Count(); ++i) delete features[i];
 }
 
 }  // namespace
 
 QVOutcome CflRecognizeFilletsLocal(const LumoEntList<QVFACE>& faces, LumoList<CflFeature*>& out,
                                    const CflFilletControls& controls, const void* /*interactive*/) {
-  std::vector<CflFeature*> found;
+  LumoList<CflFeature*> found;
   try {
     Recognize(Candidates(faces, controls.skipMarkedFaces != 0), controls, found);
   } catch (const std::bad_alloc&) {
@@ -80,6 +68,6 @@ QVOutcome CflRecognizeFilletsLocal(const LumoEntList<QVFACE>& faces, LumoList<Cf
     DeleteAll(found);
     return QVOutcome(kRecognitionFailed, nullptr);
   }
-  for (CflFeature* feature : found) out.Add(feature);
+  out.AppendList(found);
   return QVOutcome();
 }

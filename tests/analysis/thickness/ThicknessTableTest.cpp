@@ -23,7 +23,7 @@ struct PlanarCase {
 };
 
 const fx::Sheet kSheet{1.5, 2.0, 20.0, 15.0, 10.0};
-const fx::Sheet kThinHem{0.29, 1.0, 20.0, 15.0, 10.0};
+const fx::Sheet kThinHem{0.2, 1.0, 20.0, 15.0, 10.0};
 
 std::vector<PlanarCase> PlanarCases() {
   const double t = kSheet.t, r = kSheet.r;
@@ -39,7 +39,7 @@ std::vector<PlanarCase> PlanarCases() {
        {10, 5, 0}},
       {"Z t=1.5 r=2, top of the base leg", [] { return fx::ZProfile(kSheet); }, {10, 5, t}, t,
        {10, 5, 0}},
-      {"open hem t=0.29 r=1, top of the return leg", [] { return fx::OpenHem(kThinHem); },
+      {"open hem t=0.2 r=1, top of the return leg", [] { return fx::OpenHem(kThinHem); },
        {13, 5, 2 * th + 2 * rh}, th, {13, 5, th + 2 * rh}},
       {"open hem t=1.5 r=2, top of the base leg", [] { return fx::OpenHem(kSheet); }, {10, 5, t},
        t, {10, 5, 0}},
@@ -71,57 +71,43 @@ TEST_P(PlanarThickness, IsTheSheetThicknessWithTheFaceBehind) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, PlanarThickness, ::testing::ValuesIn(PlanarCases()),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
-// Base leg bottom (2.58 below) first, then the return leg's underside (0.29 below): two
-// buckets, the thinner wins. Its thickness is the distance measured, not the bucket's key
-// truncated (0.29 x 10000 is 2899.9999999999995 in doubles, which truncates to 0.2899).
-TEST(ThicknessBuckets, TheChosenBucketGivesTheDistanceMeasured) {
-  const double t = kThinHem.t, r = kThinHem.r;
-  const QVHostBody body = fx::Body(fx::OpenHem(kThinHem));
-  const QVFACE top = fx::FaceAt(body.get(), {13, 5, 2 * t + 2 * r});
-  const QVFACE baseBottom = fx::FaceAt(body.get(), {13, 5, 0});
-  const QVFACE underside = fx::FaceAt(body.get(), {13, 5, t + 2 * r});
-  LumoEntList<QVFACE> faces;
-  faces.Add(baseBottom).Add(top).Add(underside);
-  LumoEntList<QVFACE> opposite;
-  double thickness = -1.0;
-  ASSERT_EQ(ZQVThicknessRecognizer::ComputeThickness(faces, top, opposite, thickness), 1);
-  EXPECT_DOUBLE_EQ(thickness, t);
-  EXPECT_EQ(AsVector(opposite), std::vector<QVFACE>{underside});
-}
-
-// A plate t=1.5 whose bottom pocket ceiling lies 1.0 below the top: the thinner bucket wins
-// unless the thicker one's face is more than 100 times larger, whatever the order of faces.
+// A plate whose bottom has a 1 x 1 pocket: the pocket's ceiling and the rest of the bottom give
+// two thicknesses. The thinner wins unless the other's face is more than 100 times larger,
+// whatever the order of the faces, and the thickness is the distance measured, not the
+// bucket's key truncated (0.69 x 10000 is 6899.999999999999 in doubles: 0.6899).
 struct BucketCase {
-  double lx, ly;       // plate size; the bottom face's area is lx * ly - 1
-  double thickness;    // expected
-  bool ceilingWins;
+  double lx, ly;     // plate size; the bottom face's area is lx * ly - 1
+  double t, depth;   // plate thickness, pocket depth
+  bool ceilingWins;  // else the bottom face
 };
 
 class TwoThicknesses : public ::testing::TestWithParam<BucketCase> {};
 
 TEST_P(TwoThicknesses, AreDecidedByTheAreasOfTheirFaces) {
   const BucketCase& c = GetParam();
-  const QVHostBody body = fx::Body(thick::PocketedPlate(c.lx, c.ly, 1.5, 0.5));
-  const QVFACE top = fx::FaceAt(body.get(), {5, 4, 1.5});
-  const QVFACE ceiling = fx::FaceAt(body.get(), {1.5, 1.5, 0.5});
+  const QVHostBody body = fx::Body(thick::PocketedPlate(c.lx, c.ly, c.t, c.depth));
+  const QVFACE top = fx::FaceAt(body.get(), {5, 4, c.t});
+  const QVFACE ceiling = fx::FaceAt(body.get(), {1.5, 1.5, c.depth});
   const QVFACE bottom = fx::FaceAt(body.get(), {5, 4, 0});
   ASSERT_FALSE(top.IsNull() || ceiling.IsNull() || bottom.IsNull());
   const QVFACE expected = c.ceilingWins ? ceiling : bottom;
+  const double thicknessExpected = c.ceilingWins ? c.t - c.depth : c.t;
   const LumoEntList<QVFACE> inOrder = AllFaces(body.get());
   const LumoEntList<QVFACE> reversed = thick::Reversed(inOrder);
   for (const LumoEntList<QVFACE>* faces : {&inOrder, &reversed}) {
     LumoEntList<QVFACE> opposite;
     double thickness = -1.0;
     ASSERT_EQ(ZQVThicknessRecognizer::ComputeThickness(*faces, top, opposite, thickness), 1);
-    EXPECT_DOUBLE_EQ(thickness, c.thickness);
+    EXPECT_DOUBLE_EQ(thickness, thicknessExpected);
     EXPECT_EQ(AsVector(opposite), std::vector<QVFACE>{expected});
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(PocketedPlates, TwoThicknesses,
-                         ::testing::Values(BucketCase{10.0, 5.0, 1.0, true},      // 49 : 1
-                                           BucketCase{10.2, 5.0, 1.0, true},      // 50 : 1
-                                           BucketCase{15.1, 10.0, 1.5, false}));  // 150 : 1
+                         ::testing::Values(BucketCase{10.0, 5.0, 1.5, 0.5, true},     // 49 : 1
+                                           BucketCase{10.2, 5.0, 1.5, 0.5, true},     // 50 : 1
+                                           BucketCase{15.1, 10.0, 1.5, 0.5, false},   // 150 : 1
+                                           BucketCase{10.0, 5.0, 1.0, 0.31, true}));  // 0.69
 
 // The inner bend face of an L (t=1.5 r=2) and of a conical bend: measured by sampling only when
 // the variable is exactly "1".

@@ -3,6 +3,9 @@
 
 #include <cmath>
 
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+
 #include "framework/mil/MODAttrib.h"
 #include "tests/analysis/topface/TopFaceTestSupport.h"
 
@@ -149,24 +152,33 @@ TEST_F(TopFaceRecognizerTest, OppositeFaceQueriesCopyOrAdd) {
   EXPECT_EQ(none.Count(), 1);
 }
 
-TEST_F(TopFaceRecognizerTest, MultipleThicknessQueriesOfAClosedHem) {
-  fx::Sheet s;
-  QVHostBody body = fx::Body(fx::ClosedHem(s));
-  // The base's top face and the return leg's bottom face lie 2 r = 0.02 apart: not a multiple;
-  // the base's bottom face and the return leg's top face are 2 t + 2 r apart.
-  const QVFACE base = fx::FaceAt(body.get(), gp_Pnt(s.base - 2.0, 5.0, 0.0));
-  tf::Region region(body.get(), base, s.t);
+TEST_F(TopFaceRecognizerTest, MultipleThicknessQueriesOfADoubledPad) {
+  // A pad of one thickness on the plate: its top face lies two thicknesses above the bottom.
+  QVHostBody body = fx::Body(
+      BRepAlgoAPI_Fuse(fx::Plate(), BRepPrimAPI_MakeBox(gp_Pnt(10, 10, 1), 10, 10, 1).Shape())
+          .Shape());
+  const QVFACE top = fx::FaceAt(body.get(), gp_Pnt(5, 5, 1));
+  const QVFACE pad = fx::FaceAt(body.get(), gp_Pnt(15, 15, 2));
+  const QVFACE bottom = fx::FaceAt(body.get(), gp_Pnt(5, 5, 0));
+  tf::Region region(body.get(), top, 1.0);
   FaceList faces;
   ASSERT_EQ(region->GetMultipleThicknessFaces(faces), 1);
-  for (int i = 0; i < faces.Count(); ++i) EXPECT_EQ(region->IsMultipleThicknessFace(faces[i]), 1);
-  FaceList first;
-  const int any = region->GetMultipleThicknessFacesForMultiple(2, first);
-  EXPECT_EQ(region->GetMultipleThicknessFacesForMultiple(2, first), any);  // 1 even when known
-  for (int i = 0; i < first.Count(); ++i) {
-    FaceList partners;
-    EXPECT_EQ(region->GetMultipleThicknessPartners(first[i], partners, 2), 1);
-    EXPECT_GE(partners.Count(), 1);
-  }
+  EXPECT_EQ(region->IsMultipleThicknessFace(pad), 1);
+  EXPECT_EQ(region->IsMultipleThicknessFace(bottom), 1);
+  EXPECT_EQ(region->IsMultipleThicknessFace(top), 0);
+
+  FaceList first = tf::ListOf({pad});
+  EXPECT_EQ(region->GetMultipleThicknessFacesForMultiple(2, first), 1);  // 1 though known
+  EXPECT_EQ(first.Count(), 1);
+  EXPECT_EQ(region->GetMultipleThicknessFacesForMultiple(3, first), 0);
+
+  FaceList partners;
+  EXPECT_EQ(region->GetMultipleThicknessPartners(pad, partners, 2), 1);
+  ASSERT_EQ(partners.Count(), 1);
+  EXPECT_EQ(partners[0], bottom);
+  EXPECT_EQ(region->GetMultipleThicknessPartners(bottom, partners, 2), 1);  // either face
+  EXPECT_EQ(partners.Count(), 2);
+  EXPECT_EQ(region->GetMultipleThicknessPartners(pad, partners, 3), 0);
 }
 
 TEST_F(TopFaceRecognizerTest, FacePropertiesAreComputedOnceAndKeepTheNormalOfCurvedFaces) {

@@ -11,8 +11,8 @@ namespace {
 
 struct Plate : ut::Part {
   Plate() : Part(fx::Plate()) {}
-  QVFACE top = At(20, 15, 1), bottom = At(20, 15, 0), xmin = At(0, 15, 0.5),
-         xmax = At(40, 15, 0.5), ymin = At(20, 0, 0.5), ymax = At(20, 30, 0.5);
+  QVFACE top = At(20, 15, 1), bottom = At(20, 15, 0), xmin = At(0, 15, 0.5), xmax = At(40, 15, 0.5),
+         ymin = At(20, 0, 0.5), ymax = At(20, 30, 0.5);
 };
 
 std::set<const void*> SetOf(const LumoEntList<QVFACE>& faces) {
@@ -105,8 +105,8 @@ TEST(AdjacentFaces, AdjacencyTests) {
 
 TEST(AdjacentFaces, IntersectionKeepsTheFirstListsOrderAndRepeats) {
   const Plate p;
-  const LumoEntList<QVFACE> both =
-      ZQVUtil::IntersectFaceLists(Faces({p.top, p.xmin, p.top, p.bottom}), Faces({p.bottom, p.top}));
+  const LumoEntList<QVFACE> both = ZQVUtil::IntersectFaceLists(
+      Faces({p.top, p.xmin, p.top, p.bottom}), Faces({p.bottom, p.top}));
   EXPECT_EQ(lt::ToVector(both), (std::vector<QVFACE>{p.top, p.top, p.bottom}));
   EXPECT_EQ(ZQVUtil::IntersectFaceLists(LumoEntList<QVFACE>(), Faces({p.top})).Count(), 0);
 }

@@ -1,5 +1,5 @@
 // The edges and coedges that face lists share, and the edges of faces, on the plate, the plate
-// with a hole and a cutout, and the half cylinder whose two faces share two edges.
+// with a hole and a cutout, and the cylinder whose two side halves share two edges.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -13,8 +13,7 @@ namespace {
 
 struct Plate : ut::Part {
   Plate() : Part(fx::Plate()) {}
-  QVFACE top = At(20, 15, 1), bottom = At(20, 15, 0), xmin = At(0, 15, 0.5),
-         ymin = At(20, 0, 0.5);
+  QVFACE top = At(20, 15, 1), bottom = At(20, 15, 0), xmin = At(0, 15, 0.5), ymin = At(20, 0, 0.5);
   QVEDGE topXmin = EdgeAt(0, 15, 1), bottomXmin = EdgeAt(0, 15, 0), topYmin = EdgeAt(20, 0, 1);
 };
 
@@ -36,12 +35,21 @@ TEST(CommonEdges, PairsOfFaceListsOnThePlate) {
   const std::vector<CommonEdgeCase> cases = {
       {"a list with itself", {p.top, p.xmin}, {p.top, p.xmin}, {}, {}},
       {"b holding a face of a and one outside", {p.top}, {p.top, p.xmin}, {}, {p.topXmin}},
-      {"two faces of a meeting one face of b, a's order", {p.top, p.bottom}, {p.xmin}, {},
+      {"two faces of a meeting one face of b, a's order",
+       {p.top, p.bottom},
+       {p.xmin},
+       {},
        {p.topXmin, p.bottomXmin}},
-      {"edges out holds are not added again", {p.top, p.bottom}, {p.xmin}, {p.bottomXmin},
+      {"edges out holds are not added again",
+       {p.top, p.bottom},
+       {p.xmin},
+       {p.bottomXmin},
        {p.bottomXmin, p.topXmin}},
       {"faces that do not touch", {p.top}, {p.bottom}, {}, {}},
-      {"a face of b met by two faces of a, each edge once", {p.top, p.xmin}, {p.ymin}, {},
+      {"a face of b met by two faces of a, each edge once",
+       {p.top, p.xmin},
+       {p.ymin},
+       {},
        {p.topYmin, p.EdgeAt(0, 0, 0.5)}},
   };
   for (const CommonEdgeCase& c : cases) {
@@ -52,8 +60,9 @@ TEST(CommonEdges, PairsOfFaceListsOnThePlate) {
 }
 
 TEST(CommonEdges, TwoFacesSharingTwoEdgesGiveBothInTheFrameworksOrder) {
-  const ut::Part half(ut::Cylinder(M_PI));
-  const QVFACE curved = half.At(0, 5, 5), flat = half.At(0, 0, 5);
+  const ut::Part halves(ut::CylinderWithSplitSide());
+  const QVFACE curved = halves.At(0, 5, 5), flat = halves.At(0, -5, 5);
+  ASSERT_FALSE(curved.IsNull() || flat.IsNull() || curved == flat);
   LumoEntList<QVCOEDGE> shared;
   MOD_FACE(curved).find_common_coedge_list(flat, shared);
   ASSERT_EQ(shared.Count(), 2);

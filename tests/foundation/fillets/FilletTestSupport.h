@@ -10,7 +10,11 @@
 
 namespace ft {
 
-using cflt::OnLBend;  // a point of the default L's bend face of a radius, at an angle and y
+// A point of the default L's bend face of the radius (2 inner, 3 outer), deg degrees from the
+// base, at y.
+inline gp_Pnt OnLBend(double radius, double deg = 45.0, double y = 5.0) {
+  return cflt::OnLBend(radius, deg, y);
+}
 
 // A body whose fillets carry their attributes; the features are released with the holder.
 struct Recognised : ut::Part {

@@ -12,15 +12,15 @@
 #include "framework/mil/MODCoedge.h"
 #include "framework/mil/MODEdge.h"
 #include "stamps/ZQVStampClue.h"
+#include "tests/fixtures/ChildProcess.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/foundation/FeatureStub.h"
-#include "tests/foundation/log/ChildProcess.h"
 
 namespace {
 
 // A feature whose own dump is one recognisable line.
 class DumpedFeature : public StubFeature {
-public:
+ public:
   explicit DumpedFeature(int id) { SetFeatureId(id); }
   void Dump(int level, int prefix) const override {
     if (ZQVLogStream* s = CZQVLog::GetStream(level))
@@ -134,7 +134,7 @@ std::vector<std::pair<int, std::string>> ExpectedDumps() {
 }  // namespace
 
 TEST(DISABLED_DumpChild, WriteDumps) {
-  logtest::MarkChildRan();
+  fx::MarkChildRan();
   WriteDumps();
 }
 
@@ -143,10 +143,9 @@ TEST(Dump, LinesAtTraceLevelsThreeAndTwo) {
     std::string expected;
     for (const auto& [lineLevel, line] : ExpectedDumps())
       if (lineLevel <= level) expected += line + "\n";
-    logtest::ScratchDir dir;
-    ASSERT_EQ(
-        logtest::RunChildTest("DISABLED_DumpChild.WriteDumps", dir.path(), std::to_string(level)),
-        0);
-    EXPECT_EQ(logtest::ReadFile(dir.LogPath()), expected) << "level " << level;
+    fx::ScratchDir dir;
+    ASSERT_EQ(fx::RunChildTest("DISABLED_DumpChild.WriteDumps", dir.path(), std::to_string(level)),
+              0);
+    EXPECT_EQ(fx::ReadFile(dir.LogPath()), expected) << "level " << level;
   }
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "foundation/CZQVLog.h"
-#include "tests/foundation/log/ChildProcess.h"
+#include "tests/fixtures/ChildProcess.h"
 
 namespace {
 
@@ -37,9 +37,9 @@ std::string ExpectedTrace(int level) {
 // Child: with the log on, the file must exist and be empty right after load; then it writes
 // the trace through two nested traced functions.
 void RunTraceChild(bool logOn) {
-  logtest::MarkChildRan();
+  fx::MarkChildRan();
   if (logOn) {
-    EXPECT_EQ(logtest::ReadFile("ZQVLog.log"), std::string());
+    EXPECT_EQ(fx::ReadFile("ZQVLog.log"), std::string());
   }
   ZQVTraceScope outer("Outer::Run", 1);
   outer.Enter();
@@ -65,12 +65,11 @@ TEST(DISABLED_LogChild, TraceOff) {
 
 TEST(TraceLevel, LevelsOneToThreeWriteTheirStreamsIntoAnEmptiedFile) {
   for (int level : {1, 2, 3}) {
-    logtest::ScratchDir dir;
-    logtest::WriteFile(dir.LogPath(), "left by an earlier run\n");
-    ASSERT_EQ(logtest::RunChildTest("DISABLED_LogChild.TraceOn", dir.path(), std::to_string(level)),
-              0)
+    fx::ScratchDir dir;
+    fx::WriteFile(dir.LogPath(), "left by an earlier run\n");
+    ASSERT_EQ(fx::RunChildTest("DISABLED_LogChild.TraceOn", dir.path(), std::to_string(level)), 0)
         << "level " << level;
-    EXPECT_EQ(logtest::ReadFile(dir.LogPath()), ExpectedTrace(level)) << "level " << level;
+    EXPECT_EQ(fx::ReadFile(dir.LogPath()), ExpectedTrace(level)) << "level " << level;
   }
 }
 
@@ -79,14 +78,13 @@ TEST(TraceLevel, AnyOtherValueLeavesTheLogOffAndTheFileAlone) {
                                                              "03",         "3 ", " 1", "-1", "two"};
   for (const auto& value : offValues) {
     const std::string name = value ? "\"" + *value + "\"" : "unset";
-    logtest::ScratchDir fresh;
-    ASSERT_EQ(logtest::RunChildTest("DISABLED_LogChild.TraceOff", fresh.path(), value), 0) << name;
-    EXPECT_FALSE(logtest::ReadFile(fresh.LogPath())) << name << ": a log file was created";
+    fx::ScratchDir fresh;
+    ASSERT_EQ(fx::RunChildTest("DISABLED_LogChild.TraceOff", fresh.path(), value), 0) << name;
+    EXPECT_FALSE(fx::ReadFile(fresh.LogPath())) << name << ": a log file was created";
 
-    logtest::ScratchDir existing;
-    logtest::WriteFile(existing.LogPath(), "keep\n");
-    ASSERT_EQ(logtest::RunChildTest("DISABLED_LogChild.TraceOff", existing.path(), value), 0)
-        << name;
-    EXPECT_EQ(logtest::ReadFile(existing.LogPath()), std::string("keep\n")) << name;
+    fx::ScratchDir existing;
+    fx::WriteFile(existing.LogPath(), "keep\n");
+    ASSERT_EQ(fx::RunChildTest("DISABLED_LogChild.TraceOff", existing.path(), value), 0) << name;
+    EXPECT_EQ(fx::ReadFile(existing.LogPath()), std::string("keep\n")) << name;
   }
 }

@@ -1,0 +1,159 @@
+#include "main/ZQVWallRecognizer.h"
+
+#include "analysis/ZQVTopFaceRecognizer.h"
+#include "features/ZQVEntity.h"
+#include "features/ZQVWallData.h"
+#include "foundation/ZQVUtil.h"
+
+namespace {
+ZQVTopFaceRecognizer* Classification() { return ZQVTopFaceRecognizer::GetInstance(); }
+}  // namespace
+
+int ZQVWallRecognizer::RecognizeWalls(const MOD_FACE& face, FeatureList& out) {
+  if (!IsPlanarFace(face)) return 0;
+  const int before = out.Count();
+  RecognizeWallsFromFace(face, out);
+  return out.Count() > before ? 1 : 0;
+}
+
+int ZQVWallRecognizer::IsPlanarFace(const MOD_FACE& face) {
+  ZQVTopFaceRecognizer* classification = Classification();
+  if (!classification) return 0;
+  return classification->GetFaceProperty(face).surfaceType == 0 ? 1 : 0;
+}
+
+ZQVWallRecognizer::FaceList ZQVWallRecognizer::FacesToRemoveAndOpposites() {
+  FaceList removed;
+  ZQVTopFaceRecognizer::GetFacesToRemoveDefinitely(removed);
+  FaceList opposite;
+  ZQVUtil::GetOppositeFacesOfList(removed, opposite);
+  removed.AppendList(opposite);
+  return removed;
+}
+
+// The first occurrence of each removed face leaves the list.
+void ZQVWallRecognizer::RemoveFaces(FaceList& faces, const FaceList& removed) {
+  for (int i = 0; i < removed.Count(); ++i) faces.Remove(removed[i]);
+}
+
+ZQVWallRecognizer::FaceList ZQVWallRecognizer::ConnectedSimilarFaces(
+    const MOD_FACE& seed, int sheetSidesOnly, const FaceList& removed) const {
+  FaceList similar;
+  ZQVUtil::GetConnectedSimilarFaces(seed, similar, sheetSidesOnly);
+  RemoveFaces(similar, removed);
+  return similar;
+}
+
+void ZQVWallRecognizer::RecognizeWallsFromFace(const MOD_FACE& face, FeatureList& out) {
+  ZQVTopFaceRecognizer* classification = Classification();
+  if (!classification) return;
+  const FaceList removed = FacesToRemoveAndOpposites();
+  FaceList group;
+  ZQVUtil::GroupFacesFromSeed(face, ConnectedSimilarFaces(face, 1, removed), group);
+  if (classification->IsSheetBody()) {
+    CreateSheetWall(group, out);
+    return;
+  }
+  FaceList opposite;
+  ZQVUtil::GetOppositeFacesOfList(group, opposite);
+  if (!ZQVUtil::IsTopOrBottomFace(face)) {
+    CreateWallsFromSideFace(group, opposite, out);
+    return;
+  }
+  RemoveFaces(opposite, removed);
+  CreateWallsFromOppositeGroups(group, opposite, out);
+}
+
+void ZQVWallRecognizer::CreateWallsFromOppositeGroups(const FaceList& group,
+                                                      const FaceList& opposite, FeatureList& out) {
+  if (group.Count() == 0 || opposite.Count() == 0 || !Classification()) return;
+  const FaceList removed = FacesToRemoveAndOpposites();
+  FaceList used;
+  for (int i = 0; i < opposite.Count(); ++i) {
+    const MOD_FACE o = opposite[i];
+    if (used.Find(o)) continue;
+    FaceList side;
+    ZQVUtil::GroupFacesFromSeed(o, ConnectedSimilarFaces(o, 1, removed), side);
+    ZQVFeatureData* wall = nullptr;
+    CreateWall(group, side, &wall);
+    if (!wall) continue;
+    out.Add(wall);
+    used.AppendList(side);
+  }
+}
+
+void ZQVWallRecognizer::CreateWallsFromSideFace(const FaceList& group, const FaceList& opposite,
+                                                FeatureList& out) {
+  const bool haveGroup = group.Count() > 0;
+  const bool haveOpposite = opposite.Count() > 0;
+  if (!haveGroup && !haveOpposite) return;
+  if (haveGroup != haveOpposite) {
+    ZQVFeatureData* wall = nullptr;
+    CreateWall(group, opposite, &wall);
+    if (!wall) return;
+    wall->SetClueCheckFlag(1);
+    out.Add(wall);
+    return;
+  }
+  FaceList used;
+  for (int i = 0; i < opposite.Count(); ++i) {
+    const MOD_FACE o = opposite[i];
+    if (used.Find(o)) continue;
+    const FaceList similar = ConnectedSimilarFaces(o, 0, FaceList());
+    ZQVFeatureData* wall = nullptr;
+    CreateWall(group, similar, &wall);
+    if (!wall) continue;
+    wall->SetClueCheckFlag(1);
+    out.Add(wall);
+    used.AppendList(similar);
+  }
+}
+
+void ZQVWallRecognizer::CreateSheetWall(const FaceList& faces, FeatureList& out) {
+  ZQVFeatureData* wall = new ZQVWallData();
+  LumoList<ZQVEntity*> top;
+  ZQVUtil::FacesToEntities(faces, top);
+  wall->SetTopEntities(top);
+  ComputeWallDirection(wall);
+  out.AddUnique(wall);
+}
+
+void ZQVWallRecognizer::CreateWall(const FaceList& a, const FaceList& b, ZQVFeatureData** wall) {
+  FaceList top;
+  FaceList bottom;
+  ZQVUtil::OrderFaceListsBySide(a, b, top, bottom);
+  *wall = new ZQVWallData();
+  SetWallEntities(top, bottom, *wall);
+  ComputeWallDirection(*wall);
+}
+
+void ZQVWallRecognizer::SetWallEntities(const FaceList& top, const FaceList& bottom,
+                                        ZQVFeatureData*& wall) {
+  if (!Classification()) return;
+  FaceList lateral;
+  ZQVUtil::GetSideFacesAcrossAir(top, bottom, lateral);
+  FaceList walked;
+  ZQVUtil::GetSideFacesByCoedgeWalk(top, bottom, walked);
+  lateral.AppendUnique(walked);
+  FaceList other;
+  ZQVUtil::GetRightAngleSideFaces(top, bottom, other);
+  if (!wall) return;
+  const FaceList* lists[4] = {&top, &bottom, &lateral, &other};
+  LumoList<ZQVEntity*> entities[4];
+  for (int i = 0; i < 4; ++i) ZQVUtil::FacesToEntities(*lists[i], entities[i]);
+  wall->SetTopEntities(entities[0]);
+  wall->SetBottomEntities(entities[1]);
+  wall->SetLateralEntities(entities[2]);
+  wall->SetOtherEntities(entities[3]);
+}
+
+void ZQVWallRecognizer::ComputeWallDirection(ZQVFeatureData*& wall) {
+  if (!wall || !wall->IsAKindOf(ZQV_FEATURE_WALL)) return;
+  ZQVTopFaceRecognizer* classification = Classification();
+  const FaceList top = wall->GetTopFaces();
+  if (top.Count() == 0 || !classification) return;
+  auto* data = static_cast<ZQVWallData*>(wall);
+  const ZQVFaceProperty* property = classification->GetFacePropertyMap().Lookup(top[0]);
+  data->SetWallDirection(property ? property->normal : QVUnitVector());
+  if (top.Count() >= 2 || wall->GetBottomFaces().Count() >= 2) data->SetSplitFlag(1);
+}

@@ -1,0 +1,60 @@
+// The wall stage of the main recogniser: walls from the reference face, then from every other
+// planar top face of the region that no feature owns yet. Its walls are where the propagation
+// starts.
+#include "analysis/ZQVTopFaceRecognizer.h"
+#include "features/ZQVFeatureData.h"
+#include "foundation/CZQVLog.h"
+#include "foundation/ZQVFeatureAttrib.h"
+#include "interface/ZQVProgress.h"
+#include "main/ZQVMainRecognizer.h"
+#include "main/ZQVWallRecognizer.h"
+
+namespace {
+// The walls are recorded on their faces in both ownership attributes.
+void RecordWalls(const LumoList<ZQVFeatureData*>& walls) {
+  ZQVPrePropagAttrib::AttachFeatures(walls);
+  ZQVFeatureAttrib::AttachFeatures(walls);
+}
+}  // namespace
+
+int ZQVMainRecognizer::RecognizeWalls() {
+  ZQVWallRecognizer recognizer;
+  ZQVTopFaceRecognizer* classification = ZQVTopFaceRecognizer::GetInstance();
+  if (!classification) return 0;
+  FeatureList found;
+  GetFeaturesOnFace(referenceFace_, ZQV_FEATURE_WALL, found);
+  if (found.Count() > 0) {
+    // The walls the reference face carries come from its clue faces: each is listed once.
+    result_.AppendUnique(found);
+    clueFaceFeatures_.AppendUnique(found);
+  } else if (!recognizer.RecognizeWalls(referenceFace_, found)) {
+    ZQVLogLine(1, "No Wall features recognized from reference face ");
+    return 0;
+  }
+  walls_.AppendUnique(found);
+  RecordWalls(found);
+
+  FaceList top;
+  classification->GetTopFaces(top);
+  const FaceList regionFaces = GetRegionFaces();
+  const int n = top.Count();
+  ZQVProgress progress;
+  for (int i = 0; i < n; ++i) {
+    if (!progress.ShouldContinue()) continue;
+    progress.Update(n, i, "WallRecognizer");
+    const MOD_FACE face = top[i];
+    if (!recognizer.IsPlanarFace(face) || ZQVFeatureAttrib::Find(face) ||
+        ZQVPrePropagAttrib::Find(face) || face == referenceFace_ || !regionFaces.Find(face))
+      continue;
+    found.Clear();
+    if (facesToRemove_.Find(face) || !recognizer.RecognizeWalls(face, found)) continue;
+    walls_.AppendList(found);
+    ValidateFeatures(walls_);
+    FeatureList kept;
+    for (int j = 0; j < found.Count(); ++j)
+      if (walls_.Find(found[j])) kept.Add(found[j]);
+    RecordWalls(kept);
+  }
+  ZQVLogLine(3, "Total no of wall features recognized at the start ", walls_.Count());
+  return walls_.Count();
+}
