@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/ZQVTopFaceRecognizer.h"
+#include "foundation/ZQVHandOver.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/QVCurveUtil.h"
 #include "framework/mil/MODCoedge.h"
@@ -55,7 +56,7 @@ void ZQVTopFaceRecognizer::ComputeFaceBoxes() {
       const QVBox found = face.GetBox();
       if (!found.is_empty()) box = new QVBox(found);
     }
-    faceBoxes_.Add(box);
+    HandOver(box, faceBoxes_);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "analysis/ZQVTopFaceRecognizer.h"
 #include "foundation/CZQVLog.h"
+#include "foundation/ZQVHandOver.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/QVFaceUtil.h"
 
@@ -46,7 +47,7 @@ void ZQVTopFaceRecognizer::RecognizeMultipleThicknessFaces(const FaceList& unpai
       const MOD_FACE b(partners[j]);
       int multiple = 0;
       if (a == b || !IsMultipleThicknessPair(a, b, multiple)) continue;
-      multiThicknessRecords_.Add(new ZQVMultiThicknessRecord{a, b, multiple});
+      HandOver(new ZQVMultiThicknessRecord{a, b, multiple}, multiThicknessRecords_);
       multiThicknessFaces_.AddUnique(a);
       multiThicknessFaces_.AddUnique(b);
     }

@@ -65,14 +65,13 @@ void ZQVTopFaceRecognizer::RecognizeNullRadiusToroidalFaces(const FaceList& cand
 void ZQVTopFaceRecognizer::RecognizeNullRadiusSplineFaces(const FaceList& candidates,
                                                           const FaceList& withOpposite) {
   RunNullRadiusStage(candidates, withOpposite, "NullRadiusSplineRecognizer",
-                     &ZQVTopFaceRecognizer::IsNullRadiusSplineFace, nullRadiusSplineFaces_,
-                     false);
+                     &ZQVTopFaceRecognizer::IsNullRadiusSplineFace, nullRadiusSplineFaces_, false);
 }
 
 void ZQVTopFaceRecognizer::RunNullRadiusStage(const FaceList& candidates,
-                                              const FaceList& withOpposite,
-                                              const char* stageName, NullRadiusTest test,
-                                              FaceList& found, bool keepEdges) {
+                                              const FaceList& withOpposite, const char* stageName,
+                                              NullRadiusTest test, FaceList& found,
+                                              bool keepEdges) {
   ZQVProgress progress;
   for (int i = 0; i < candidates.Count(); ++i) {
     if (!progress.ShouldContinue()) return;
@@ -108,9 +107,8 @@ void ZQVTopFaceRecognizer::BuildEdgeLineMaps() {
 
 // The opposite faces of the face's paired neighbours, and the edges where they meet: all edges
 // of a single opposite face, else the edges each opposite face shares with the ones after it.
-void ZQVTopFaceRecognizer::CollectOppositeEdges(const MOD_FACE& face,
-                                                const FaceList& withOpposite, EdgeList& out,
-                                                FaceList& opposite) {
+void ZQVTopFaceRecognizer::CollectOppositeEdges(const MOD_FACE& face, const FaceList& withOpposite,
+                                                EdgeList& out, FaceList& opposite) {
   FaceList adjacent;
   ZQVUtil::GetAdjacentFaces(face, adjacent);
   FaceList paired;
@@ -169,14 +167,13 @@ int ZQVTopFaceRecognizer::IsNullRadiusBendFace(const MOD_FACE& face, const FaceL
 }
 
 int ZQVTopFaceRecognizer::IsNullRadiusToroidalFace(const MOD_FACE& face,
-                                                   const FaceList& withOpposite,
-                                                   EdgeList& out) {
+                                                   const FaceList& withOpposite, EdgeList& out) {
   if (SurfaceType(face) != kTorusSurface || !HasCflFeature(face)) return 0;
   return MatchOffsetEdges(face, withOpposite, true, out);
 }
 
-int ZQVTopFaceRecognizer::IsNullRadiusSplineFace(const MOD_FACE& face,
-                                                 const FaceList& withOpposite, EdgeList& out) {
+int ZQVTopFaceRecognizer::IsNullRadiusSplineFace(const MOD_FACE& face, const FaceList& withOpposite,
+                                                 EdgeList& out) {
   if (SurfaceType(face) != kSplineSurface || !HasCflFeature(face)) return 0;
   return MatchOffsetEdges(face, withOpposite, false, out);
 }

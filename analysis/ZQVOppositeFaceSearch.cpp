@@ -169,8 +169,8 @@ int ZQVTopFaceRecognizer::ConfirmPlanarOverlap(const MOD_FACE& a, const MOD_FACE
 
 int ZQVTopFaceRecognizer::DoFacesOverlapAcross(const MOD_FACE& a, const MOD_FACE& b,
                                                const QVPosition& pa, const QVVector& na,
-                                               const QVPosition& pb, const QVVector& nb,
-                                               double d, double boxGrowth) {
+                                               const QVPosition& pb, const QVVector& nb, double d,
+                                               double boxGrowth) {
   const MILFace faceA(a.entity());
   const MILFace faceB(b.entity());
   QVBox boxA = faceA.GetBox();

@@ -1,6 +1,5 @@
 // The sampling method of the thickness recogniser, for non-planar reference faces.
 #include "analysis/ZQVThicknessRecognizer.h"
-
 #include "foundation/CZQVLog.h"
 #include "foundation/ZQVUtil.h"
 

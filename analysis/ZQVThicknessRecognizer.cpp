@@ -15,6 +15,8 @@ const double kBucketsPerUnit = 10000.0;
 const double kAreaRatio = 100.0;
 const double kAreaAccuracy = 0.01;
 const double kFarthestRatio = 2.0;
+// Far more than the on-face tolerance of any face: boxes this far apart hold no common point.
+const double kBoxMargin = 0.1;
 
 // Strictly within QV_RESABS.
 bool IsNear(double a, double b) { return a < b + QV_RESABS && b - QV_RESABS < a; }
@@ -45,13 +47,30 @@ class DistanceBuckets {
 // The reference face of the planar method: a point on it and its normals there.
 struct PlanarReference {
   explicit PlanarReference(const MILFace& face)
-      : face(face), point(face.getPointOnFace()), normal(face.normal(point)),
-        planeNormal(face.planar_normal()) {}
+      : face(face),
+        point(face.getPointOnFace()),
+        normal(face.normal(point)),
+        planeNormal(face.planar_normal()),
+        box(face.GetBox()) {}
   MILFace face;
   QVPosition point;
   QVUnitVector normal;
   QVUnitVector planeNormal;
+  QVBox box;
 };
+
+// Both ways of the overlap test need a point of the candidate at a point of the reference face
+// moved by d against its normal: they cannot hold when the candidate's box misses the reference
+// face's box so moved. This spares far faces the closest-point searches, which are slow on
+// faces with many holes.
+bool BoxesMeet(const PlanarReference& ref, const MILFace& candidate, double d) {
+  const QVBox box = candidate.GetBox();
+  if (ref.box.is_empty() || box.is_empty()) return true;
+  const QVVector shift = d * ref.normal;
+  QVBox moved(ref.box.low() - shift, ref.box.high() - shift);
+  moved.expand(kBoxMargin);
+  return moved & box;
+}
 
 // Whether candidate (distance d behind the reference face, outward normal nf) and the reference
 // face overlap along the normal: the closest point of the candidate to the reference point,
@@ -76,7 +95,7 @@ bool IsCandidate(const PlanarReference& ref, const MILFace& face, const double* 
   d = (pf - ref.point) % nf;
   if (d < QV_RESABS) return false;
   if (thickness && d / *thickness > kFarthestRatio + QV_RESABS) return false;
-  return Overlap(ref, face, pf, nf, d);
+  return BoxesMeet(ref, face, d) && Overlap(ref, face, pf, nf, d);
 }
 
 // The planar method's loop: the smallest accepted distance with its faces, every accepted face
@@ -142,7 +161,8 @@ int ZQVThicknessRecognizer::ComputeThickness(const MOD_BODY& body, const QVFACE&
   const bool sampleNonPlanar = value && std::strcmp(value, "1") == 0;
   LumoEntList<QVFACE> faces;
   body.all_faces(faces);
-  if (MILFace(reference).is_planar()) return ComputeThickness(faces, reference, opposite, thickness);
+  if (MILFace(reference).is_planar())
+    return ComputeThickness(faces, reference, opposite, thickness);
   if (sampleNonPlanar)
     return ComputeThicknessForNonPlanarFace(faces, reference, opposite, thickness);
   return 0;
@@ -156,8 +176,8 @@ int ZQVThicknessRecognizer::ComputeThickness(const ZQVRegionGroup* group, const 
 }
 
 int ZQVThicknessRecognizer::ComputeThickness(const LumoEntList<QVFACE>& faces,
-                                             const QVFACE& reference,
-                                             LumoEntList<QVFACE>& opposite, double& thickness) {
+                                             const QVFACE& reference, LumoEntList<QVFACE>& opposite,
+                                             double& thickness) {
   ZQVLogLine(3, "Entered ZQVThicknessRecognizer::ComputeThickness for set of faces");
   const MILFace ref(reference);
   if (ref.IsNull()) return 0;
@@ -178,8 +198,8 @@ int ZQVThicknessRecognizer::ComputeThickness(const LumoEntList<QVFACE>& faces,
 // The first bucket is the best so far; a later one replaces it when its largest face is more
 // than 100 times larger, or when it is thinner and the best's largest face is not more than
 // 100 times larger than its own.
-void ZQVThicknessRecognizer::SelectThicknessBucket(const ZQVThicknessBuckets& buckets,
-                                                   double& key, LumoEntList<QVFACE>& faces) {
+void ZQVThicknessRecognizer::SelectThicknessBucket(const ZQVThicknessBuckets& buckets, double& key,
+                                                   LumoEntList<QVFACE>& faces) {
   double bestArea = 0.0;
   for (const auto* e = buckets.First(); e; e = e->next()) {
     const double area = LargestArea(e->value());

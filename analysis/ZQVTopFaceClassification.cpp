@@ -5,6 +5,7 @@
 // the growth and the multiple-thickness stage in files of their own.
 #include "analysis/ZQVTopFaceRecognizer.h"
 #include "foundation/CZQVLog.h"
+#include "foundation/ZQVHandOver.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/QVFaceUtil.h"
 #include "interface/ZQVProgress.h"
@@ -84,14 +85,21 @@ void ZQVTopFaceRecognizer::BuildFaceGroups() {
   LumoMap<QVFACE, FaceList> groups;
   GroupCandidateFaces(groups);
   QVFaceListList sorted;
-  for (auto* e = groups.First(); e; e = e->next()) {
-    FaceList* group = new FaceList;
-    group->Add(e->key());
-    group->AppendList(e->value());
-    sorted.Add(group);
+  try {
+    for (auto* e = groups.First(); e; e = e->next()) {
+      std::unique_ptr<FaceList> group(new FaceList);
+      group->Add(e->key());
+      group->AppendList(e->value());
+      HandOver(group.release(), sorted);
+    }
+    QVFaceUtil::SortFaceListBasedOnSize(sorted);
+    for (int i = 0; i < sorted.Count(); ++i) faceGroups_.Add(sorted[i]);
+  } catch (...) {
+    // The groups that did not reach faceGroups_ are nobody's.
+    for (int i = 0; i < sorted.Count(); ++i)
+      if (!faceGroups_.Find(sorted[i])) delete sorted[i];
+    throw;
   }
-  QVFaceUtil::SortFaceListBasedOnSize(sorted);
-  for (int i = 0; i < sorted.Count(); ++i) faceGroups_.Add(sorted[i]);
 }
 
 void ZQVTopFaceRecognizer::DeleteFaceGroups() {
@@ -165,8 +173,7 @@ void ZQVTopFaceRecognizer::ReplaceBySymmetricClosure(FaceListMap& map) {
 
 // The three null-radius stages in turn, each on the candidates the stages before left; the
 // candidates no stage took are side faces.
-void ZQVTopFaceRecognizer::RecognizeNullRadiusFaces(FaceList& fillets,
-                                                    const FaceList& withOpposite,
+void ZQVTopFaceRecognizer::RecognizeNullRadiusFaces(FaceList& fillets, const FaceList& withOpposite,
                                                     FaceList& unpaired) {
   RecognizeNullRadiusBendFaces(fillets, withOpposite);
   fillets.RemoveAll(nullRadiusBendFaces_);
@@ -185,8 +192,8 @@ int ZQVTopFaceRecognizer::GetFaceCategory(const MOD_FACE& face) {
 
 void ZQVTopFaceRecognizer::StoreListCopy(FaceListMap& map, const QVFACE& key,
                                          const FaceList& faces) {
-  FaceList* copy = new FaceList(faces);
+  std::unique_ptr<FaceList> copy(new FaceList(faces));
   FaceList*& slot = map[key];
   delete slot;
-  slot = copy;
+  slot = copy.release();
 }

@@ -14,8 +14,8 @@
 
 struct ZQVTopFaceRecognizer::GrowthLists {
   GrowthLists(FaceList& workList, FaceList& pairList) : work(workList), pairs(pairList) {}
-  FaceList& work;            // only appended to, each face once
-  FaceList& pairs;           // faces still to be reached
+  FaceList& work;   // only appended to, each face once
+  FaceList& pairs;  // faces still to be reached
   FaceList reachedNullRadius;
   FaceList vertexNeighbours;  // faces touching a reached face only at a vertex
   FaceList deferred;          // seeds of the next pass
@@ -34,8 +34,7 @@ int AppendAbsent(LumoEntList<QVFACE>& list, const LumoEntList<QVFACE>& faces) {
 
 }  // namespace
 
-int ZQVTopFaceRecognizer::GrowTopAndBottomFaces(FaceList& work, FaceList& pairs,
-                                                FaceList& coded) {
+int ZQVTopFaceRecognizer::GrowTopAndBottomFaces(FaceList& work, FaceList& pairs, FaceList& coded) {
   GrowthLists lists(work, pairs);
   do {
     if (!WalkWorkList(lists)) return 0;
@@ -183,9 +182,8 @@ void ZQVTopFaceRecognizer::GetNonSideAdjacentFaces(const MOD_FACE& face, FaceLis
     if (GetFaceCategory(adjacent[i]) != ZQV_FACE_SIDE) out.AddUnique(adjacent[i]);
 }
 
-void ZQVTopFaceRecognizer::SplitEdgeNeighbours(const FaceList& neighbours,
-                                               const FaceList& opposite, FaceList& otherSide,
-                                               FaceList& sameSide) {
+void ZQVTopFaceRecognizer::SplitEdgeNeighbours(const FaceList& neighbours, const FaceList& opposite,
+                                               FaceList& otherSide, FaceList& sameSide) {
   FaceList across;
   GetOppositeFacesOfList(neighbours, across);
   for (int i = 0; i < neighbours.Count(); ++i) {
@@ -197,9 +195,8 @@ void ZQVTopFaceRecognizer::SplitEdgeNeighbours(const FaceList& neighbours,
   }
 }
 
-void ZQVTopFaceRecognizer::SplitByCommonEdgeConvexity(const MOD_FACE& face,
-                                                      const FaceList& faces, FaceList& smooth,
-                                                      FaceList& others) {
+void ZQVTopFaceRecognizer::SplitByCommonEdgeConvexity(const MOD_FACE& face, const FaceList& faces,
+                                                      FaceList& smooth, FaceList& others) {
   for (int i = 0; i < faces.Count(); ++i) {
     const MOD_COEDGE common = MOD_FACE(faces[i]).find_common_coedge(face);
     const int code = common.IsNull() ? -1 : common.edge_mid_convexity();

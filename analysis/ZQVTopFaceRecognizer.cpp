@@ -2,6 +2,7 @@
 // classification itself (RecognizeTopFaces) and the opposite-face tests live in their own files.
 #include "analysis/ZQVTopFaceRecognizer.h"
 
+#include "foundation/ZQVHandOver.h"
 #include "foundation/ZQVStatics.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/mil/MODAttrib.h"
@@ -357,6 +358,6 @@ void ZQVTopFaceRecognizer::CollectLoopStartPoints(const MILEntList& loops, Point
     MILEntList coedges;
     MOD_LOOP(QVLOOP(loops.GetAt(i))).all_coedges(coedges);
     for (int k = 0; k < coedges.Count(); ++k)
-      out.Add(new QVPosition(MOD_COEDGE(QVCOEDGE(coedges.GetAt(k))).start_pos()));
+      HandOver(new QVPosition(MOD_COEDGE(QVCOEDGE(coedges.GetAt(k))).start_pos()), out);
   }
 }

@@ -167,7 +167,7 @@ public:
   // 1 when the reference face bounds no solid (a sheet body); 0 also for a null face.
   int CheckSheetBody(const QVFACE& reference);
 
-  // Candidates and pairing (step by step in ZQVTopFaceClassification.cpp).
+  // Candidates (ZQVCandidateFaces.cpp), opposite-face search (ZQVOppositeFaceSearch.cpp).
   // Adds the faces across the inner-loop edges of the face that meet it at right angles and
   // whose far edge lies the thickness away.
   void CollectSideFacesOfThickness(const MOD_FACE& face, FaceList& out, const double& thickness);

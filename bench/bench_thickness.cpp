@@ -51,10 +51,10 @@ TopoDS_Shape PlateWithHoles(int holes) {
   builder.MakeCompound(cutters);
   for (int i = 0; i < k; ++i)
     for (int j = 0; j < k; ++j)
-      builder.Add(cutters, BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(10 * i + 5, 10 * j + 5, -1),
-                                                           gp_Dir(0, 0, 1)),
-                                                    2.0, 3.5)
-                               .Shape());
+      builder.Add(cutters,
+                  BRepPrimAPI_MakeCylinder(
+                      gp_Ax2(gp_Pnt(10 * i + 5, 10 * j + 5, -1), gp_Dir(0, 0, 1)), 2.0, 3.5)
+                      .Shape());
   return BRepAlgoAPI_Cut(BRepPrimAPI_MakeBox(10.0 * k, 10.0 * k, 1.5).Shape(), cutters).Shape();
 }
 
@@ -151,9 +151,17 @@ void BM_PlateWarm(benchmark::State& state) {
 BENCHMARK(BM_StepRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PartCold)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PartWarm)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlateCold)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_PlateCold)
+    ->Arg(25)
+    ->Arg(100)
+    ->Arg(400)
+    ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
-BENCHMARK(BM_PlateWarm)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_PlateWarm)
+    ->Arg(25)
+    ->Arg(100)
+    ->Arg(400)
+    ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
 
 // The console report, keeping the real time of each benchmark for the ratios.

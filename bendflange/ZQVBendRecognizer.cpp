@@ -1,12 +1,254 @@
-// Placeholder until bend recognition exists: every call answers that nothing was recognised
-// (0, nothing appended, out pointers untouched).
+// Bend recognition from one face: the dispatch over sheet-body, null-radius and opposite-face
+// bends, the checked bend of two face lists, CreateBend and the bend direction.
 #include "bendflange/ZQVBendRecognizer.h"
 
-int ZQVBendRecognizer::ComputeBendRadius(const QVFACE&, double&) { return 0; }
+#include "analysis/ZQVTopFaceRecognizer.h"
+#include "features/ZQVBendData.h"
+#include "features/ZQVEntity.h"
+#include "foundation/ZQVUtil.h"
 
-int ZQVBendRecognizer::RecognizeBend(MOD_FACE, MOD_FACE, LumoList<ZQVFeatureData*>&) { return 0; }
+namespace {
 
-void ZQVBendRecognizer::CreateBend(const LumoEntList<QVFACE>&, const LumoEntList<QVFACE>&,
-                                   ZQVFeatureData**) {}
+ZQVTopFaceRecognizer* Classification() { return ZQVTopFaceRecognizer::GetInstance(); }
 
-int ZQVBendRecognizer::GetBendDirection(MOD_FACE, ZQVFeatureData*) { return 0; }
+// A new bend data object of kind 4 (cylindrical) or 5 (conical); null for another kind.
+ZQVBendData* NewBend(int kind) {
+  if (kind == 4) return new ZQVCylindricalBendData();
+  if (kind == 5) return new ZQVConicalBendData();
+  return nullptr;
+}
+
+// The parameters of a new bend of kind 4 (cylindrical) or 5 (conical) from the faces.
+void SetBendParameters(ZQVBendRecognizer& recognizer, int kind,
+                       const ZQVBendRecognizer::FaceList& faces, ZQVBendData* bend) {
+  if (kind == 4)
+    recognizer.SetCylindricalBendParameters(faces, bend);
+  else
+    recognizer.SetConicalBendParameters(faces, bend);
+}
+
+// Removes from faces the first occurrence of every clue face of walls, flanges and stamps.
+void RemoveClueFaces(ZQVBendRecognizer::FaceList& faces) {
+  for (int kind : {1, 6, 7}) {
+    ZQVBendRecognizer::FaceList clues;
+    ZQVTopFaceRecognizer::GetClueFaces(kind, clues);
+    faces.RemoveAll(clues);
+  }
+}
+
+// 1 when some face of the list is a top or bottom face.
+int HoldsSheetSideFace(const ZQVBendRecognizer::FaceList& faces) {
+  for (int i = 0; i < faces.Count(); ++i)
+    if (ZQVUtil::IsTopOrBottomFace(MOD_FACE(faces[i]))) return 1;
+  return 0;
+}
+
+// A fillet face passes when one of its support lists holds no top or bottom face, or when
+// both also hold a multiple-thickness face.
+int PassesSupportTest(const MOD_FACE& face, const ZQVBendRecognizer::FaceList& multiple) {
+  ZQVBendRecognizer::FaceList s1, s2;
+  ZQVUtil::GetCflSupportFacesOfFace(face, s1, s2);
+  if (!HoldsSheetSideFace(s1) || !HoldsSheetSideFace(s2)) return 1;
+  return ZQVUtil::IntersectFaceLists(s1, multiple).Count() > 0 &&
+                 ZQVUtil::IntersectFaceLists(s2, multiple).Count() > 0
+             ? 1
+             : 0;
+}
+
+// Axis, radius and a point of the axis from the face's own cone parameters; the angle of its
+// fillet, or, for a face that is no fillet, the angle it sweeps around the axis, so that no
+// recognised bend is left without an angle.
+void SetNullRadiusBendParameters(const MOD_FACE& face, ZQVCylindricalBendData* bend) {
+  QVPosition root;
+  double radius = -1.0, halfAngle = -1.0;
+  QVUnitVector axis;
+  if (MILFace(face).GetSimplifiedConeParams(root, radius, halfAngle, axis)) {
+    bend->SetBendAxis(axis);
+    bend->SetBendRadius(radius);
+    bend->SetPositionOnAxis(root);
+  }
+  double angle = 0.0;
+  if (!ZQVUtil::GetCflFilletAngle(face, angle)) angle = ZQVBendRecognizer().ComputeAngularSpan(face);
+  bend->SetBendAngle(angle);
+}
+
+}  // namespace
+
+int ZQVBendRecognizer::RecognizeBend(MOD_FACE face, MOD_FACE, FeatureList& out) {
+  if (!IsCylindricalBendFace(face)) return 0;
+  ZQVTopFaceRecognizer* classification = Classification();
+  if (!classification) return 0;
+  if (classification->IsSheetBody()) return RecognizeSheetBodyBend(face, out);
+  if (IsNullRadiusBendFace(face)) {
+    RecognizeNullRadiusBend(face, out);
+    return 1;
+  }
+  return RecognizeBendFromOppositeFaces(face, out);
+}
+
+int ZQVBendRecognizer::IsCylindricalBendFace(const MOD_FACE& face) {
+  ZQVTopFaceRecognizer* classification = Classification();
+  if (!classification || face.IsNull()) return 0;
+  return classification->GetFaceProperty(face).surfaceType == 1 ? 1 : 0;
+}
+
+int ZQVBendRecognizer::IsNullRadiusBendFace(const MOD_FACE& face) {
+  ZQVTopFaceRecognizer* classification = Classification();
+  if (!classification) return 0;
+  FaceList opposite;
+  classification->GetOppositeFaces(face, opposite);
+  if (opposite.Count() > 0) return 0;
+  EdgeList edges;
+  return classification->GetNullRadiusBendEdges(face, edges) && edges.Count() > 0 ? 1 : 0;
+}
+
+int ZQVBendRecognizer::RecognizeSheetBodyBend(const MOD_FACE& face, FeatureList& out) {
+  FaceList faces;
+  CollectBendFaces(face, faces);
+  const int kind = GetBendKind(faces);
+  ZQVBendData* bend = NewBend(kind);
+  if (!bend) return 0;
+  ZQVTopFaceRecognizer* classification = Classification();
+  if (faces.Count() > 0 && classification) {
+    if (classification->IsTopFace(MOD_FACE(faces[0])))
+      SetBendEntities(faces, FaceList(), bend);
+    else
+      SetBendEntities(FaceList(), faces, bend);
+  }
+  SetBendParameters(*this, kind, faces, bend);
+  out.Add(bend);
+  return 1;
+}
+
+void ZQVBendRecognizer::RecognizeNullRadiusBend(const MOD_FACE& face, FeatureList& out) {
+  ZQVTopFaceRecognizer* classification = Classification();
+  if (!classification) return;
+  FaceList faces;
+  CollectBendFaces(face, faces);
+  EdgeList edges;
+  GetNullRadiusBendEdgesOfFaces(faces, edges);
+  LumoList<ZQVEntity*> faceEntities, edgeEntities;
+  ZQVUtil::FacesToEntities(faces, faceEntities);
+  ZQVUtil::EdgesToEntities(edges, edgeEntities);
+  const int top = classification->IsTopFace(face);
+  if (!top && !classification->IsBottomFace(face)) {
+    ZQVUtil::DeleteEntities(faceEntities);
+    ZQVUtil::DeleteEntities(edgeEntities);
+    return;
+  }
+  auto* bend = new ZQVCylindricalBendData();
+  bend->SetTopEntities(top ? faceEntities : edgeEntities);
+  bend->SetBottomEntities(top ? edgeEntities : faceEntities);
+  FaceList lateral;
+  GetNullRadiusBendLateralFaces(faces, edges, lateral);
+  LumoList<ZQVEntity*> lateralEntities;
+  ZQVUtil::FacesToEntities(lateral, lateralEntities);
+  bend->SetLateralEntities(lateralEntities);
+  SetNullRadiusBendParameters(face, bend);
+  out.Add(bend);
+}
+
+int ZQVBendRecognizer::RecognizeBendFromOppositeFaces(const MOD_FACE& face, FeatureList& out) {
+  if (!Classification()) return 0;
+  FaceList faces;
+  CollectBendFaces(face, faces);
+  RemoveClueFaces(faces);
+  FaceList opposite;
+  ZQVUtil::GetOppositeFacesOfList(faces, opposite);
+  RemoveClueFaces(opposite);
+  if (!ZQVUtil::IsTopOrBottomFace(face)) {
+    CreateBendsFromOppositeGroups(faces, opposite, out);
+    return 1;
+  }
+  FaceList used;
+  for (int i = 0; i < opposite.Count(); ++i) {
+    const QVFACE b = opposite[i];
+    if (used.Find(b)) continue;
+    FaceList group;
+    CollectBendFaces(MOD_FACE(b), group);
+    used.AppendUnique(group);
+    ZQVFeatureData* bend = nullptr;
+    CreateBend(faces, group, &bend);
+    if (bend) out.Add(bend);
+  }
+  return 1;
+}
+
+void ZQVBendRecognizer::CreateBendsFromOppositeGroups(const FaceList& bendFaces,
+                                                      const FaceList& opposite,
+                                                      FeatureList& out) {
+  if (bendFaces.Count() == 0 || opposite.Count() == 0) {
+    CreateCheckedBend(bendFaces, opposite, out);
+    return;
+  }
+  FaceList used;
+  for (int i = 0; i < opposite.Count(); ++i) {
+    const QVFACE b = opposite[i];
+    if (used.Find(b)) continue;
+    FaceList group;
+    ZQVUtil::GetConnectedSimilarFaces(MOD_FACE(b), group, 0);
+    if (CreateCheckedBend(bendFaces, group, out)) used.AppendUnique(group);
+  }
+}
+
+int ZQVBendRecognizer::CreateCheckedBend(const FaceList& a, const FaceList& b,
+                                         FeatureList& out) {
+  if (a.Count() == 0 && b.Count() == 0) return 0;
+  ZQVTopFaceRecognizer* classification = Classification();
+  FaceList multiple;
+  if (classification) classification->GetMultipleThicknessFaces(multiple);
+  for (int i = 0; i < a.Count(); ++i) {
+    const MOD_FACE f(a[i]);
+    if (!ZQVUtil::IsCflFace(f)) return 0;
+    if (!PassesSupportTest(f, multiple)) return 0;
+  }
+  FaceList first, second;
+  ZQVUtil::OrderFaceListsBySide(a, b, first, second);
+  FaceList parameters;
+  ZQVUtil::SelectFaceListWithCflValueOne(first, second, parameters);
+  if (parameters.Count() == 0) parameters = first.Count() > 0 ? first : second;
+  const int kind = GetBendKind(parameters);
+  ZQVBendData* bend = NewBend(kind);
+  if (!bend) return 0;
+  SetBendEntities(first, second, bend);
+  SetBendParameters(*this, kind, parameters, bend);
+  bend->SetClueCheckFlag(1);
+  out.Add(bend);
+  return 1;
+}
+
+void ZQVBendRecognizer::CreateBend(const FaceList& a, const FaceList& b, ZQVFeatureData** out) {
+  FaceList parameters;
+  ZQVUtil::SelectFaceListWithCflValueOne(a, b, parameters);
+  const int kind = GetBendKind(parameters);
+  ZQVBendData* bend = NewBend(kind);
+  if (!bend || !out) {
+    delete bend;
+    return;
+  }
+  SetBendEntitiesBySide(a, b, bend);
+  SetBendParameters(*this, kind, parameters, bend);
+  *out = bend;
+}
+
+int ZQVBendRecognizer::GetBendDirection(MOD_FACE, ZQVFeatureData* bend) {
+  if (!bend) return 0;
+  LumoList<ZQVEntity*> top;
+  bend->GetTopEntities(top);
+  if (top.Count() == 0 || !top[0]) return 0;
+  if (top[0]->type == 1) {
+    const int value = GetCflValueOfFaces(bend->GetTopFaces());
+    return value == 1 ? 1 : (value == 2 ? -1 : 0);
+  }
+  if (top[0]->type == 2) return GetCflValueOfFaces(bend->GetBottomFaces()) == 2 ? 1 : -1;
+  return 0;
+}
+
+int ZQVBendRecognizer::GetCflValueOfFaces(const FaceList& faces) {
+  for (int i = 0; i < faces.Count(); ++i) {
+    int kind = 0, value = 0;
+    if (ZQVUtil::GetCflShapeKindAndValue(MOD_FACE(faces[i]), kind, value) && value != 0)
+      return value;
+  }
+  return 0;
+}

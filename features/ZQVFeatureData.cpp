@@ -3,13 +3,20 @@
 #include <initializer_list>
 
 #include "foundation/CZQVLog.h"
+#include "foundation/LumoDistinct.h"
 #include "foundation/ZQVDump.h"
 #include "foundation/ZQVUtil.h"
 
+// Nothing here allocates (a destructor that throws ends the process): the four lists are walked
+// in place, and a record that an earlier list already held is left to that list.
 ZQVFeatureData::~ZQVFeatureData() {
-  LumoList<ZQVEntity*> records;
-  GetAllEntities(records);
-  ZQVUtil::DeleteEntities(records);
+  const LumoList<ZQVEntity*>* lists[] = {&top_, &bottom_, &lateral_, &other_};
+  for (int k = 0; k < 4; ++k)
+    ForEachDistinct(*lists[k], [&lists, k](ZQVEntity* record) {
+      for (int j = 0; j < k; ++j)
+        if (lists[j]->Find(record)) return;
+      delete record;
+    });
   for (int i = 0; i < children_.Count(); ++i)
     if (ZQVFeatureData* child = children_[i]) child->RemoveFeature(this);
 }
@@ -45,6 +52,22 @@ QVTransf ZQVFeatureData::GetTransf() const { return QVTransf(); }
 void ZQVFeatureData::GetAllEntities(LumoList<ZQVEntity*>& out) const {
   out = top_;
   out.AppendList(bottom_).AppendList(lateral_).AppendList(other_);
+}
+
+void ZQVFeatureData::SetFaceEntities(const LumoEntList<QVFACE>& top,
+                                     const LumoEntList<QVFACE>& bottom,
+                                     const LumoEntList<QVFACE>& lateral,
+                                     const LumoEntList<QVFACE>& other) {
+  const LumoEntList<QVFACE>* faces[] = {&top, &bottom, &lateral, &other};
+  LumoList<ZQVEntity*>* lists[] = {&top_, &bottom_, &lateral_, &other_};
+  LumoList<ZQVEntity*> made[4];
+  try {
+    for (int k = 0; k < 4; ++k) ZQVUtil::FacesToEntities(*faces[k], made[k]);
+  } catch (...) {
+    for (LumoList<ZQVEntity*>& records : made) ZQVUtil::DeleteEntities(records);
+    throw;
+  }
+  for (int k = 0; k < 4; ++k) lists[k]->Swap(made[k]);
 }
 
 namespace {

@@ -60,6 +60,11 @@ class ZQVFeatureData {
   void SetOtherEntities(const LumoList<ZQVEntity*>& entities) { other_ = entities; }
   // out becomes the top records followed by the bottom, lateral and other ones.
   void GetAllEntities(LumoList<ZQVEntity*>& out) const;
+  // Makes a face record of every face of the four lists and hands them to the top, bottom,
+  // lateral and other lists, which become these records (former records are not deleted). When
+  // an allocation fails the new records are deleted and the lists are as they were.
+  void SetFaceEntities(const LumoEntList<QVFACE>& top, const LumoEntList<QVFACE>& bottom,
+                       const LumoEntList<QVFACE>& lateral, const LumoEntList<QVFACE>& other);
 
   // The faces of the face records of one list, in list order.
   LumoEntList<QVFACE> GetTopFaces() const;

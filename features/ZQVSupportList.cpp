@@ -1,18 +1,33 @@
 #include "features/ZQVSupportList.h"
 
 #include "features/ZQVFeatureData.h"
+#include "foundation/LumoDistinct.h"
 #include "foundation/ZQVDump.h"
 
 void ZQVSupportList::Replace(ZQVFeatureData* owner, const LumoList<ZQVFeatureData*>& features,
                              const ZQVSupportList* sibling) {
-  const LumoList<ZQVFeatureData*> former = features_;
-  features_ = features;
-  for (int i = 0; i < features_.Count(); ++i)
-    if (ZQVFeatureData* support = features_[i]) support->AddChildFeature(owner);
-  for (int i = 0; i < former.Count(); ++i) {
-    ZQVFeatureData* support = former[i];
-    if (support && !Holds(support) && !(sibling && sibling->Holds(support)))
-      support->RemoveChildFeature(owner);
+  LumoList<ZQVFeatureData*> copy = features;
+  Adopt(owner, copy, sibling);
+}
+
+// A failed child link takes back the links made so far (removals allocate nothing), so that no
+// support keeps a child that does not rest on it.
+void ZQVSupportList::Adopt(ZQVFeatureData* owner, LumoList<ZQVFeatureData*>& features,
+                           const ZQVSupportList* sibling) {
+  try {
+    for (int i = 0; i < features.Count(); ++i)
+      if (ZQVFeatureData* support = features[i]) support->AddChildFeature(owner);
+  } catch (...) {
+    for (int i = 0; i < features.Count(); ++i) {
+      ZQVFeatureData* support = features[i];
+      if (support && HeldByNeither(support, sibling)) support->RemoveChildFeature(owner);
+    }
+    throw;
+  }
+  features_.Swap(features);
+  for (int i = 0; i < features.Count(); ++i) {
+    ZQVFeatureData* support = features[i];
+    if (support && HeldByNeither(support, sibling)) support->RemoveChildFeature(owner);
   }
 }
 
@@ -33,9 +48,7 @@ void ZQVSupportList::Unlink(ZQVFeatureData* owner) const {
 }
 
 void DeleteInts(const LumoList<int*>& ints) {
-  LumoList<int*> distinct;
-  distinct.AppendUnique(ints);
-  for (int i = 0; i < distinct.Count(); ++i) delete distinct[i];
+  ForEachDistinct(ints, [](int* value) { delete value; });
 }
 
 ZQVOrientedSupports::~ZQVOrientedSupports() { DeleteInts(orientations_); }
@@ -49,8 +62,19 @@ void ZQVOrientedSupports::Get(LumoList<ZQVFeatureData*>& features,
 void ZQVOrientedSupports::Replace(ZQVFeatureData* owner, const LumoList<ZQVFeatureData*>& features,
                                   const LumoList<int*>& orientations,
                                   const ZQVSupportList* sibling) {
-  ZQVSupportList::Replace(owner, features, sibling);
-  orientations_ = orientations;
+  LumoList<ZQVFeatureData*> copy = features;
+  LumoList<int*> ints = orientations;
+  Adopt(owner, copy, sibling);
+  orientations_.Swap(ints);
+}
+
+void ZQVOrientedSupports::Remove(ZQVFeatureData* feature) {
+  for (int i = 0; Features().Find(feature, &i);) {
+    RemoveAt(i);
+    int* orientation = orientations_[i];
+    orientations_.RemoveAt(i);
+    if (orientation && !orientations_.Find(orientation)) delete orientation;
+  }
 }
 
 void ZQVOrientedSupports::Append(ZQVFeatureData* owner, const LumoList<ZQVFeatureData*>& features,

@@ -18,7 +18,7 @@ class ZQVSupportList {
 
   // The list becomes a copy of features (no change for the list itself) and owner becomes a
   // child of each non-null support. Former supports that neither this list nor sibling holds
-  // any more lose owner as a child.
+  // any more lose owner as a child. When an allocation fails nothing has changed.
   void Replace(ZQVFeatureData* owner, const LumoList<ZQVFeatureData*>& features,
                const ZQVSupportList* sibling = nullptr);
   // Appends the features not yet in the list; owner becomes a child of each non-null one.
@@ -27,6 +27,18 @@ class ZQVSupportList {
   void Remove(ZQVFeatureData* feature);
   // Asks each non-null support to forget owner; the destructor of the owner's kind calls it.
   void Unlink(ZQVFeatureData* owner) const;
+
+ protected:
+  // Removes the support at index i; nothing when i is outside the list.
+  void RemoveAt(int i) { features_.RemoveAt(i); }
+  // Replace with a list the caller has copied: the list is swapped in once owner is a child of
+  // each of its supports, and features gets the former supports.
+  void Adopt(ZQVFeatureData* owner, LumoList<ZQVFeatureData*>& features,
+             const ZQVSupportList* sibling);
+  // 1 when neither this list nor sibling holds the support.
+  int HeldByNeither(ZQVFeatureData* support, const ZQVSupportList* sibling) const {
+    return !Holds(support) && !(sibling && sibling->Holds(support));
+  }
 
  private:
   LumoList<ZQVFeatureData*> features_;
@@ -45,8 +57,13 @@ class ZQVOrientedSupports : public ZQVSupportList {
   // Copies of the supports and of their orientations.
   void Get(LumoList<ZQVFeatureData*>& features, LumoList<int*>& orientations) const;
   // Replaces both lists; the new ints belong to this list, the former ones are not deleted.
+  // When an allocation fails nothing has changed and the new ints are still the caller's.
   void Replace(ZQVFeatureData* owner, const LumoList<ZQVFeatureData*>& features,
                const LumoList<int*>& orientations, const ZQVSupportList* sibling = nullptr);
+  // Removes every occurrence of feature together with the orientation int at the same
+  // position, which is deleted unless the list still holds it elsewhere: the two lists stay
+  // parallel, and a caller that read the ints before must not delete this one again.
+  void Remove(ZQVFeatureData* feature);
   // Appends the features and the ints (by pointer) not yet in their lists.
   void Append(ZQVFeatureData* owner, const LumoList<ZQVFeatureData*>& features,
               const LumoList<int*>& orientations);

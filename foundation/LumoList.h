@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <new>
 #include <type_traits>
+#include <utility>
 
 #include "framework/mil/QVHandles.h"
 #include "framework/util/QVAlloc.h"
@@ -201,6 +202,20 @@ public:
     index_.clear();
     count_ = 0;
     head_ = tail_ = cursor_ = nullptr;
+  }
+
+  // Exchanges the elements, cursors and prepend flags of the two lists without allocating: the
+  // way to hand a list over when a failure must leave it as it was.
+  void Swap(L& other) noexcept {
+    LumoChain& o = other;
+    std::swap(key_, o.key_);
+    index_.swap(o.index_);
+    std::swap(count_, o.count_);
+    std::swap(prepend_, o.prepend_);
+    std::swap(head_, o.head_);
+    std::swap(cursor_, o.cursor_);
+    std::swap(tail_, o.tail_);
+    std::swap(cursorIndex_, o.cursorIndex_);
   }
 
   LumoChain& operator=(const LumoChain&) = delete;

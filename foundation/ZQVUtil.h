@@ -2,6 +2,8 @@
 // Stateless topology utilities shared by every recogniser: static functions of a class that is
 // never instantiated. They add their results to the caller's output lists and never clear them
 // unless they say so.
+#include <memory>
+
 #include "foundation/LumoList.h"
 #include "foundation/LumoMap.h"
 #include "framework/mil/MILEntList.h"
@@ -49,6 +51,8 @@ public:
   // A new empty feature list for a list of feature lists, which owns it: its storage comes
   // from lumoAlloc and DeleteListOfFeatureLists gives it back.
   static LumoList<ZQVFeatureData*>* NewFeatureList();
+  // Destroys one list made by NewFeatureList (the features are not deleted); nothing for null.
+  static void DeleteNewFeatureList(LumoList<ZQVFeatureData*>* list);
   // Destroys every non-null inner list (made by NewFeatureList; the features are not deleted),
   // then clears the outer list.
   static void DeleteListOfFeatureLists(LumoList<LumoList<ZQVFeatureData*>*>& lists);
@@ -366,3 +370,10 @@ private:
   static CflFeature* CflFeatureOfFace(const MOD_FACE& face);
   static const CflEdgeShape* CflShapeOfFace(const MOD_FACE& face);
 };
+
+// Holds a list made by ZQVUtil::NewFeatureList until it is handed over; a failure before that
+// destroys it.
+struct ZQVFeatureListDeleter {
+  void operator()(LumoList<ZQVFeatureData*>* list) const { ZQVUtil::DeleteNewFeatureList(list); }
+};
+using ZQVHeldFeatureList = std::unique_ptr<LumoList<ZQVFeatureData*>, ZQVFeatureListDeleter>;

@@ -1,9 +1,11 @@
 // Entity records of features built from face and edge lists and read back, and the deletion of
 // records, feature lists and lists of feature lists.
+#include <memory>
 #include <new>
 
 #include "features/ZQVEntity.h"
 #include "features/ZQVFeatureData.h"
+#include "foundation/LumoDistinct.h"
 #include "foundation/ZQVFeatureAttrib.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/mil/MODBody.h"
@@ -12,12 +14,14 @@ namespace {
 constexpr int kFaceRecord = 1;
 constexpr int kEdgeRecord = 2;
 
-ZQVEntity* NewRecord(const QVENTITY& entity, int type, int orientation) {
-  auto* record = new ZQVEntity;
+// Appends a new record to out; the record is deleted when the list cannot take it.
+void AddRecord(const QVENTITY& entity, int type, int orientation, LumoList<ZQVEntity*>& out) {
+  std::unique_ptr<ZQVEntity> record(new ZQVEntity);
   record->entity = entity;
   record->type = type;
   record->orientation = orientation;
-  return record;
+  out.Add(record.get());
+  record.release();
 }
 
 // Appends the handle of every non-null record of the type, in order.
@@ -28,28 +32,17 @@ void RecordsToHandles(const LumoList<ZQVEntity*>& entities, int type, LumoEntLis
     if (record && record->type == type) out.AddItem(record->entity);
   }
 }
-
-// Calls destroy once for every distinct non-null element of the list: an element that the list
-// holds twice must not be destroyed twice.
-template <class T, class Destroy>
-void DestroyEachOnce(const LumoList<T*>& list, Destroy destroy) {
-  LumoList<T*> done;
-  for (int i = 0; i < list.Count(); ++i) {
-    T* element = list[i];
-    if (element && done.AddUnique(element)) destroy(element);
-  }
-}
 }  // namespace
 
 void ZQVUtil::FacesToEntities(const LumoEntList<QVFACE>& faces, LumoList<ZQVEntity*>& out) {
   for (int i = 0; i < faces.Count(); ++i) {
     const QVFACE face = faces[i];
-    out.Add(NewRecord(face, kFaceRecord, GetFaceOrientationSign(face, kFaceRecord)));
+    AddRecord(face, kFaceRecord, GetFaceOrientationSign(face, kFaceRecord), out);
   }
 }
 
 void ZQVUtil::EdgesToEntities(const LumoEntList<QVEDGE>& edges, LumoList<ZQVEntity*>& out) {
-  for (int i = 0; i < edges.Count(); ++i) out.Add(NewRecord(edges[i], kEdgeRecord, 0));
+  for (int i = 0; i < edges.Count(); ++i) AddRecord(edges[i], kEdgeRecord, 0, out);
 }
 
 int ZQVUtil::GetFaceOrientationSign(const QVENTITY& entity, const int& kind) {
@@ -86,7 +79,7 @@ void ZQVUtil::MapEdgesToFaces(const LumoEntList<QVEDGE>& edges, const LumoEntLis
 }
 
 void ZQVUtil::DeleteEntities(LumoList<ZQVEntity*>& entities) {
-  DestroyEachOnce(entities, [](ZQVEntity* record) { delete record; });
+  ForEachDistinct(entities, [](ZQVEntity* record) { delete record; });
 }
 
 void ZQVUtil::DeleteFeatureEntities(ZQVFeatureData* const& feature) {
@@ -101,17 +94,20 @@ LumoList<ZQVFeatureData*>* ZQVUtil::NewFeatureList() {
   return new (block) LumoList<ZQVFeatureData*>;
 }
 
+void ZQVUtil::DeleteNewFeatureList(LumoList<ZQVFeatureData*>* list) {
+  if (!list) return;
+  list->~LumoList();
+  lumoFree(list);
+}
+
 void ZQVUtil::DeleteListOfFeatureLists(LumoList<LumoList<ZQVFeatureData*>*>& lists) {
-  DestroyEachOnce(lists, [](LumoList<ZQVFeatureData*>* list) {
-    list->~LumoList();
-    lumoFree(list);
-  });
+  ForEachDistinct(lists, DeleteNewFeatureList);
   lists.Clear();
 }
 
 void ZQVUtil::DeleteFeatureList(LumoList<ZQVFeatureData*>& features) {
   ZQVPrePropagAttrib::DetachFeatures(features);
   ZQVFeatureAttrib::DetachFeatures(features);
-  DestroyEachOnce(features, [](ZQVFeatureData* feature) { delete feature; });
+  ForEachDistinct(features, [](ZQVFeatureData* feature) { delete feature; });
   features.Clear();
 }

@@ -203,8 +203,8 @@ void ZQVUtil::CollectAdjacentFeaturesSameSide(const ZQVFeatureData* f,
                  [f](const ZQVFeatureData* c) { return AreFeaturesAdjacentSameSide(f, c) != 0; });
 }
 
-void ZQVUtil::CollectAdjacentFeaturesByKind(const ZQVFeatureData* f,
-                                            const FeatureList& candidates, FeatureList& out) {
+void ZQVUtil::CollectAdjacentFeaturesByKind(const ZQVFeatureData* f, const FeatureList& candidates,
+                                            FeatureList& out) {
   CollectPassing(candidates, out, [f](const ZQVFeatureData* c) {
     if (c == f) return false;
     if (IsBend(c) && IsBend(f)) return IsCommonEdgeConvexity2To4(f, c) != 0;
@@ -217,8 +217,8 @@ void ZQVUtil::GrowAdjacentFeatureSet(const FeatureList& seeds, const FeatureList
   GrowLevel(seeds, candidates, out, CollectAdjacentFeatures);
 }
 
-void ZQVUtil::GrowAdjacentFeatureSetByKind(const FeatureList& seeds,
-                                           const FeatureList& candidates, FeatureList& out) {
+void ZQVUtil::GrowAdjacentFeatureSetByKind(const FeatureList& seeds, const FeatureList& candidates,
+                                           FeatureList& out) {
   GrowLevel(seeds, candidates, out, CollectAdjacentFeaturesByKind);
 }
 

@@ -7,10 +7,15 @@ ZQVRecogManagerBase::ZQVRecogManagerBase(ZQVRecogManagerData* session) : session
 
 ZQVRecogManagerBase::~ZQVRecogManagerBase() { session_ = nullptr; }
 
+// The handles of an earlier run go before the session runs again: the registry would replace
+// the handle of a feature that the new run takes up by a new one and lose the old, and the
+// handle of a feature that the run deletes would outlive it.
 QVOutcome ZQVRecogManagerBase::Recognize(int withConnectorMembers) {
   if (!session_) return QVOutcome();
-  const QVOutcome recognition = session_->RecognizeFeatures();
   LumoList<ZQVFeatureData*> features;
+  session_->GetFeatureDataList(features, 1);
+  ZQVFeatureRegistry::RemoveFeatures(features);
+  const QVOutcome recognition = session_->RecognizeFeatures();
   const QVOutcome listing = session_->GetFeatureDataList(features, withConnectorMembers);
   ZQVFeatureRegistry::CreateFeatures(features);
   return recognition.IsSuccess() ? listing : recognition;

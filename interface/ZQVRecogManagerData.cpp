@@ -96,43 +96,51 @@ void ZQVRecogManagerData::RecognizeRegions() {
 }
 
 // The clue faces of the other kinds are excluded from each kind before the region is
-// recognised; the region's results join the session's lists, each feature and face once.
+// recognised. The region's classification ends with the region, also when it is interrupted.
 void ZQVRecogManagerData::RecognizeRegion(const ZQVRegionGroup& group, const ZQVRegionData& data) {
+  ClassificationOfRegion classification;
+  const std::unique_ptr<ZQVMainRecognizer> recognizer(new ZQVMainRecognizer(&group, &data));
   options_.ConsolidateClueFaces();
   LumoList<ZQVFeatureData*> features;
+  try {
+    RunMainRecognizer(*recognizer, features);
+  } catch (...) {
+    DiscardRegionFeatures(*recognizer, features, group.GetFaces());
+    throw;
+  }
+}
+
+// The region's results join the session's lists, each feature and face once; its feature
+// levels and discarded walls replace the last region's.
+void ZQVRecogManagerData::RunMainRecognizer(ZQVMainRecognizer& recognizer,
+                                            LumoList<ZQVFeatureData*>& features) {
+  recognizer.SetRecogOptions(options_);
+  recognizer.RecognizeFeatures(features);
   LumoEntList<QVFACE> nonRecognised;
   LumoEntList<QVFACE> setApart;
-  RunMainRecognizer(group, data, features, nonRecognised, setApart);
+  recognizer.GetNonRecognizedFaces(nonRecognised, setApart);
   nonRecognised_.AppendUnique(nonRecognised);
   setApart_.AppendUnique(setApart);
   features_.AppendUnique(features);
-}
-
-void ZQVRecogManagerData::RunMainRecognizer(const ZQVRegionGroup& group, const ZQVRegionData& data,
-                                            LumoList<ZQVFeatureData*>& features,
-                                            LumoEntList<QVFACE>& nonRecognised,
-                                            LumoEntList<QVFACE>& setApart) {
-  ClassificationOfRegion classification;
-  const std::unique_ptr<ZQVMainRecognizer> recognizer(new ZQVMainRecognizer(&group, &data));
-  recognizer->SetRecogOptions(options_);
+  recognizer.GetFeatureLevels(lastLevels_);
   try {
-    recognizer->RecognizeFeatures(features);
+    allLevels_.AppendUnique(lastLevels_);
   } catch (...) {
-    DiscardRegionFeatures(*recognizer, group.GetFaces());
+    // The levels that did not reach the session's list are nobody's.
+    lastLevels_.RemoveAll(allLevels_);
+    ZQVUtil::DeleteListOfFeatureLists(lastLevels_);
     throw;
   }
-  recognizer->GetNonRecognizedFaces(nonRecognised, setApart);
-  recognizer->GetFeatureLevels(lastLevels_);
-  allLevels_.AppendUnique(lastLevels_);
-  recognizer->GetDiscardedFeatures(discarded_);
+  recognizer.GetDiscardedFeatures(discarded_);
 }
 
 // An interrupted region hands over nothing: the features it made, held by its recogniser or
 // recorded on its faces, are detached and deleted, so that a later run does not take up a
 // half-built feature from the faces. The features the session already owns stay.
 void ZQVRecogManagerData::DiscardRegionFeatures(const ZQVMainRecognizer& recognizer,
+                                                const LumoList<ZQVFeatureData*>& handedOver,
                                                 const LumoEntList<QVFACE>& faces) {
-  LumoList<ZQVFeatureData*> made;
+  LumoList<ZQVFeatureData*> made = handedOver;
   recognizer.GetHeldFeatures(made);
   ZQVUtil::GetFeaturesOfFaces(faces, made);
   for (int i = 0; i < faces.Count(); ++i)

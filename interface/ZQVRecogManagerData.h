@@ -77,12 +77,12 @@ class ZQVRecogManagerData {
  private:
   void RecognizeRegions();
   void RecognizeRegion(const ZQVRegionGroup& group, const ZQVRegionData& data);
-  // One main recogniser over the region with the session's options; its levels and discarded
-  // walls replace the last region's.
-  void RunMainRecognizer(const ZQVRegionGroup& group, const ZQVRegionData& data,
-                         LumoList<ZQVFeatureData*>& features, LumoEntList<QVFACE>& nonRecognised,
-                         LumoEntList<QVFACE>& setApart);
+  // Runs the region's main recogniser and merges its results into the session's lists.
+  void RunMainRecognizer(ZQVMainRecognizer& recognizer, LumoList<ZQVFeatureData*>& features);
+  // Deletes the features of an interrupted region that the session does not own: those handed
+  // over, held by the recogniser or recorded on the region's faces.
   void DiscardRegionFeatures(const ZQVMainRecognizer& recognizer,
+                             const LumoList<ZQVFeatureData*>& handedOver,
                              const LumoEntList<QVFACE>& faces);
 
   MOD_BODY body_;

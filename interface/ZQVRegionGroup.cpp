@@ -3,8 +3,6 @@
 ZQVRegionGroup::ZQVRegionGroup(const LumoList<QVRegion*>& regions, int sharedEdges)
     : regions_(regions), sharedEdges_(sharedEdges) {}
 
-ZQVRegionGroup::~ZQVRegionGroup() { DeleteRegions(regions_); }
-
 LumoEntList<QVFACE> ZQVRegionGroup::GetFaces() const {
   LumoEntList<QVFACE> faces;
   for (int i = 0; i < regions_.Count(); ++i)

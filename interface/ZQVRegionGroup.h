@@ -8,16 +8,17 @@
 
 class ZQVRegionGroup {
  public:
-  // The group takes the regions, in the order given, and frees them with itself.
-  // sharedEdges: 1 for a group built from regions that share edges, 0 for a single region.
+  // The regions in the order given; they are freed by ZQVRegionRecogDataMapper::
+  // DeleteRegionGroups, not by the group. sharedEdges: 1 for a group built from regions that
+  // share edges, 0 for a single region.
   ZQVRegionGroup(const LumoList<QVRegion*>& regions, int sharedEdges);
-  ~ZQVRegionGroup();
   ZQVRegionGroup(const ZQVRegionGroup&) = delete;
   ZQVRegionGroup& operator=(const ZQVRegionGroup&) = delete;
 
   // A new list of the faces of the group's regions, region by region, each face once.
   LumoEntList<QVFACE> GetFaces() const;
   const LumoList<QVRegion*>& GetRegions() const { return regions_; }
+  LumoList<QVRegion*>& GetRegions() { return regions_; }
   int GetSharedEdgeFlag() const { return sharedEdges_; }
 
  private:

@@ -73,10 +73,39 @@ RegionGrouping GroupSharingRegions(const LumoList<QVRegion*>& regions) {
   return grouping;
 }
 
-void AddGroup(LumoList<QVRegion*>& members, int sharedEdges, LumoList<ZQVRegionGroup*>& groups) {
+// A new group of the members appended to groups. When the list cannot take it, the group is
+// deleted and the members stay with the caller.
+void AddGroup(const LumoList<QVRegion*>& members, int sharedEdges,
+              LumoList<ZQVRegionGroup*>& groups) {
   auto group = std::make_unique<ZQVRegionGroup>(members, sharedEdges);
   groups.Add(group.get());
   group.release();
+}
+
+// The groups of the regions that share edges (flag 1), then one group per other region (flag
+// 0), appended to groups.
+void AppendGroups(const LumoList<QVRegion*>& regions, LumoList<ZQVRegionGroup*>& groups) {
+  const RegionGrouping grouping = GroupSharingRegions(regions);
+  for (const std::vector<int>& members : grouping.Groups()) {
+    if (members.empty()) continue;
+    LumoList<QVRegion*> joined;
+    for (int region : members) joined.Add(regions[region]);
+    AddGroup(joined, 1, groups);
+  }
+  for (int i = 0; i < regions.Count(); ++i)
+    if (regions[i] && !grouping.IsGrouped(i))
+      AddGroup(LumoList<QVRegion*>().Add(regions[i]), 0, groups);
+}
+
+// After a failure: frees the regions that no group of the list holds.
+void DeleteUngroupedRegions(const LumoList<QVRegion*>& regions,
+                            const LumoList<ZQVRegionGroup*>& groups) {
+  for (int i = 0; i < regions.Count(); ++i) {
+    bool held = false;
+    for (int g = 0; !held && g < groups.Count(); ++g)
+      held = groups[g] && groups[g]->GetRegions().Find(regions[i]);
+    if (!held) delete regions[i];
+  }
 }
 }  // namespace
 
@@ -85,10 +114,9 @@ ZQVRegionRecogDataMapper::ZQVRegionRecogDataMapper(const MOD_BODY& body)
 
 ZQVRegionRecogDataMapper::~ZQVRegionRecogDataMapper() {
   ClearRegionData();
-  LumoList<ZQVRegionInput*> distinct;
+  // Only the default input can be in the list more than once (once per generation).
   for (int i = 0; i < inputs_.Count(); ++i)
-    if (inputs_[i] != defaultInput_) distinct.AddUnique(inputs_[i]);
-  for (int i = 0; i < distinct.Count(); ++i) delete distinct[i];
+    if (inputs_[i] != defaultInput_) delete inputs_[i];
   delete defaultInput_;
 }
 
@@ -131,24 +159,23 @@ void ZQVRegionRecogDataMapper::ClearRegionData() {
 int ZQVRegionRecogDataMapper::CreateRegionGroups(const LumoEntList<QVFACE>& faces,
                                                  LumoList<ZQVRegionGroup*>& groups) {
   LumoList<QVRegion*> regions;
-  const int count = CreateRegions(faces, regions);
-  const RegionGrouping grouping = GroupSharingRegions(regions);
-  for (const std::vector<int>& members : grouping.Groups()) {
-    if (members.empty()) continue;
-    LumoList<QVRegion*> joined;
-    for (int region : members) joined.Add(regions[region]);
-    AddGroup(joined, 1, groups);
-  }
-  for (int i = 0; i < regions.Count(); ++i) {
-    if (!regions[i] || grouping.IsGrouped(i)) continue;
-    LumoList<QVRegion*> single;
-    AddGroup(single.Add(regions[i]), 0, groups);
+  int count = 0;
+  try {
+    count = CreateRegions(faces, regions);
+    AppendGroups(regions, groups);
+  } catch (...) {
+    DeleteUngroupedRegions(regions, groups);
+    throw;
   }
   return count;
 }
 
 void ZQVRegionRecogDataMapper::DeleteRegionGroups(LumoList<ZQVRegionGroup*>& groups) {
-  for (int i = 0; i < groups.Count(); ++i) delete groups[i];
+  for (int i = 0; i < groups.Count(); ++i) {
+    if (!groups[i]) continue;
+    DeleteRegions(groups[i]->GetRegions());
+    delete groups[i];
+  }
 }
 
 // One record per group: the legacy clue faces of walls, bends and flanges that lie in the
@@ -172,7 +199,8 @@ void ZQVRegionRecogDataMapper::BuildRegionData() {
     record->SetWallClueFaces(clues[0]);
     record->SetBendClueFaces(clues[1]);
     record->SetFlangeClueFaces(clues[2]);
-    map_[group] = record.release();
+    ZQVRegionData*& slot = map_[group];
+    slot = record.release();
   }
 }
 
@@ -208,8 +236,7 @@ const ZQVRegionInput* ZQVRegionRecogDataMapper::FindInput(
 // The planar faces of the group are bucketed by the thickness measured at each (a bucket keeps
 // the thickness of its first face); the first face of the first bucket at the wanted thickness
 // becomes the reference face.
-void ZQVRegionRecogDataMapper::SearchByThickness(const ZQVRegionGroup& group,
-                                                 ZQVRegionData& record,
+void ZQVRegionRecogDataMapper::SearchByThickness(const ZQVRegionGroup& group, ZQVRegionData& record,
                                                  const double& thickness) const {
   struct Bucket {
     double key;

@@ -87,11 +87,16 @@ void ZQVMainRecognizer::RecognizeBendsFromLocalFillets() {
   nonRecognised_.RemoveAll(faces);
 }
 
+// The fillet list and the open flag are given up before anything is released, so that an
+// interruption half-way never releases a fillet twice; the session ends in every case.
 void ZQVMainRecognizer::TerminateFilletSession() {
   ZQVLogLine(3, "Terminating the cfl session ");
-  CflRemoveFeatureFaceAttribs(filletFeatures_);
-  CflDeleteFeatures(filletFeatures_);
+  const LumoList<CflFeature*> fillets = filletFeatures_;
   filletFeatures_.Clear();
-  CflTerminateSession();
   filletSessionOpen_ = 0;
+  struct EndSession {
+    ~EndSession() { CflTerminateSession(); }
+  } end;
+  CflRemoveFeatureFaceAttribs(fillets);
+  CflDeleteFeatures(fillets);
 }

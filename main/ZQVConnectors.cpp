@@ -1,8 +1,11 @@
 // Connectors: every group of touching bends and stamps becomes one connector that takes over
 // their faces and their wall supports; the members leave the result and become the
 // connector's constituents.
+#include <memory>
+
 #include "features/ZQVConnectorData.h"
 #include "features/ZQVWallData.h"
+#include "foundation/ZQVHandOver.h"
 #include "foundation/ZQVUtil.h"
 #include "main/ZQVMainRecognizer.h"
 #include "main/ZQVOrientedSets.h"
@@ -15,6 +18,15 @@ using FeatureList = LumoList<ZQVFeatureData*>;
 void DetachFromSupports(ZQVFeatureData* feature) {
   ZQVOrientedSet sets[2];
   const int count = GetOrientedSets(feature, sets);
+  // Emptying both lists of every set together keeps them parallel; the former ints are
+  // released here, before the unlinking below, which would otherwise release them with their
+  // supports.
+  LumoList<int*> ints;
+  for (int k = 0; k < count; ++k) {
+    SetOrientedSet(feature, k, ZQVOrientedSet());
+    ints.AppendList(sets[k].orientations);
+  }
+  DeleteInts(ints);
   for (int k = 0; k < count; ++k) {
     for (int i = 0; i < sets[k].features.Count(); ++i) {
       if (ZQVFeatureData* support = sets[k].features[i]) {
@@ -22,9 +34,6 @@ void DetachFromSupports(ZQVFeatureData* feature) {
         feature->RemoveFeature(support);
       }
     }
-    // Emptying both lists together keeps them parallel; the former ints are released here.
-    SetOrientedSet(feature, k, ZQVOrientedSet());
-    DeleteInts(sets[k].orientations);
   }
 }
 
@@ -115,11 +124,14 @@ void ZQVMainRecognizer::BuildConnectors(FeatureList& placed, const FeatureList& 
       group.AppendUnique(next);
     }
     placed.AppendUnique(group);
-    auto* connector = new ZQVConnectorData;
-    connector->AddConstituentFeatures(group);
-    SetConnectorFaces(connector, group);
-    SetConnectorSupports(connector, group);
-    result_.AddUnique(connector);
+    // The connector takes its constituents only once the result holds it: deleting it after a
+    // failure on the way must not delete features that the result still holds.
+    std::unique_ptr<ZQVConnectorData> connector(new ZQVConnectorData);
+    SetConnectorFaces(connector.get(), group);
+    SetConnectorSupports(connector.get(), group);
+    ZQVConnectorData* made = connector.get();
+    HandOver(connector.release(), result_);
+    made->AddConstituentFeatures(group);
   }
 }
 
@@ -135,12 +147,7 @@ void ZQVMainRecognizer::SetConnectorFaces(ZQVFeatureData* connector,
     faces[2].AppendUnique(member->GetLateralFaces());
     faces[3].AppendUnique(member->GetOtherFaces());
   }
-  LumoList<ZQVEntity*> entities[4];
-  for (int k = 0; k < 4; ++k) ZQVUtil::FacesToEntities(faces[k], entities[k]);
-  connector->SetTopEntities(entities[0]);
-  connector->SetBottomEntities(entities[1]);
-  connector->SetLateralEntities(entities[2]);
-  connector->SetOtherEntities(entities[3]);
+  connector->SetFaceEntities(faces[0], faces[1], faces[2], faces[3]);
 }
 
 void ZQVMainRecognizer::SetConnectorSupports(ZQVFeatureData* connector,
@@ -168,7 +175,7 @@ void ZQVMainRecognizer::SetConnectorSupports(ZQVFeatureData* connector,
     if (!supports[i] || !orientations[i] || !supports[i]->IsAKindOf(ZQV_FEATURE_WALL)) continue;
     walls.Add(supports[i]);
     // A copy: the constituent keeps and deletes its own int.
-    wallOrientations.Add(new int(*orientations[i]));
+    HandOver(new int(*orientations[i]), wallOrientations);
   }
   target->SetSupportFeatures(walls, wallOrientations);
   FeatureList childWalls;

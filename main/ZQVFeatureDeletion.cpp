@@ -20,7 +20,8 @@ void RemoveEvery(LumoList<ZQVFeatureData*>& list, ZQVFeatureData* feature) {
 void ZQVMainRecognizer::ForgetFeature(ZQVFeatureData* feature) {
   ZQVFeatureAttrib::DetachFeature(feature);
   ZQVPrePropagAttrib::DetachFeature(feature);
-  for (FeatureList* list : {&walls_, &clueFaceFeatures_, &result_, &stamps_, &discarded_})
+  for (FeatureList* list :
+       {&walls_, &clueFaceFeatures_, &result_, &stamps_, &discarded_, &lowerPriorityFeatures_})
     RemoveEvery(*list, feature);
   for (int i = 0; i < featureLevels_.Count(); ++i)
     if (FeatureList* level = featureLevels_[i]) RemoveEvery(*level, feature);

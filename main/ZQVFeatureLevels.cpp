@@ -7,22 +7,20 @@ void ZQVMainRecognizer::BuildFeatureLevels(ZQVFeatureData* wall, const FeatureLi
                                            FeatureLevels& levels) {
   FeatureList placed;
   placed.Add(wall);
-  FeatureList* previous = ZQVUtil::NewFeatureList();
-  previous->Add(wall);
+  ZQVHeldFeatureList first(ZQVUtil::NewFeatureList());
+  first->Add(wall);
+  FeatureList* previous = first.get();
   levels.Add(previous);
+  first.release();
   while (placed.Count() != features.Count()) {
-    FeatureList* next = ZQVUtil::NewFeatureList();
+    // Held until levels takes it: an empty level or a failure deletes it.
+    ZQVHeldFeatureList next(ZQVUtil::NewFeatureList());
     ZQVUtil::GrowAdjacentFeatureSet(*previous, features, *next);
     next->RemoveAll(placed);
-    if (next->Count() == 0) {
-      FeatureLevels released;
-      released.Add(next);
-      ZQVUtil::DeleteListOfFeatureLists(released);
-      break;
-    }
+    if (next->Count() == 0) break;
     placed.AppendUnique(*next);
-    levels.AddUnique(next);
-    previous = next;
+    levels.AddUnique(next.get());
+    previous = next.release();
   }
 }
 

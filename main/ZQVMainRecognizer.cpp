@@ -43,6 +43,7 @@ ZQVMainRecognizer::ZQVMainRecognizer(const ZQVRegionGroup* group, const ZQVRegio
 }
 
 ZQVMainRecognizer::~ZQVMainRecognizer() {
+  ZQVUtil::DeleteListOfFeatureLists(featureLevels_);
   delete[] priority_;
   supportFaces_.DeleteValuesAndClear();
 }
@@ -96,6 +97,7 @@ void ZQVMainRecognizer::RecognizeFromTopFaces() {
 // The clue-face features join the result and the walls once each: a feature listed twice would
 // survive a removal of its first occurrence and be deleted twice.
 void ZQVMainRecognizer::RunClosingPasses(FeatureList& out) {
+  CollectLowerPriorityFeatures();
   result_.AppendUnique(clueFaceFeatures_);
   AddClueFaceWallsToWalls();
   SplitMarkedWalls();
@@ -120,31 +122,39 @@ void ZQVMainRecognizer::RunClosingPasses(FeatureList& out) {
   progress.Update(1, 1, " MainRecognizerOver");
 }
 
-// The splitter deletes the marked walls it splits (non-null walls with the split flag, when
-// the wall list has a first wall) and detaches every marked wall from its faces. Only the
-// deleted walls leave the lists, every occurrence of each; a marked wall that could not be
-// split stays a wall of the result and is recorded on its faces again, and the discarded list
-// keeps no deleted wall.
-void ZQVMainRecognizer::SplitMarkedWalls() {
-  FeatureList split;
-  FeatureList kept;
-  const bool splitting = walls_.Count() > 0 && walls_[0];
-  for (int i = 0; i < discarded_.Count(); ++i) {
-    ZQVFeatureData* wall = discarded_[i];
-    if (!wall) continue;
-    const bool willSplit = splitting && wall->IsAKindOf(ZQV_FEATURE_WALL) &&
-                           static_cast<ZQVWallData*>(wall)->GetSplitFlag();
-    (willSplit ? split : kept).AddUnique(wall);
+// A feature recognised from a lower-priority clue face is taken up by the propagation when it
+// reaches that face. One that it never reached is recorded on its faces only: it joins the
+// clue-face features, so that it gets its supports with them and reaches the result, instead
+// of being lost from every list (a leak, and faces that no output would name).
+void ZQVMainRecognizer::CollectLowerPriorityFeatures() {
+  for (int i = 0; i < lowerPriorityFeatures_.Count(); ++i) {
+    ZQVFeatureData* feature = lowerPriorityFeatures_[i];
+    bool listed = !feature;
+    for (const FeatureList* list : {&walls_, &clueFaceFeatures_, &result_, &stamps_, &discarded_})
+      listed = listed || list->Find(feature);
+    if (!listed) clueFaceFeatures_.Add(feature);
   }
+  lowerPriorityFeatures_.Clear();
+}
+
+// The splitter splits the marked walls (non-null walls with the split flag, when the wall list
+// has a first wall) and detaches every marked wall from its faces; a marked wall that could
+// not be split stays a wall of the result and is recorded on its faces again. The split walls
+// are deleted here through DeleteEach, which first takes them out of every list that may still
+// hold them (walls, clue-face features, result, stamps, discarded walls, the feature levels):
+// the closing passes read those lists afterwards.
+void ZQVMainRecognizer::SplitMarkedWalls() {
   FeatureList newWalls;
   ZQVWallSplitter splitter;
   splitter.SplitMarkedWalls(walls_, result_, discarded_, newWalls);
-  RemoveEveryOccurrence(walls_, split);
-  RemoveEveryOccurrence(result_, split);
-  RemoveEveryOccurrence(discarded_, split);
+  FeatureList split;
+  splitter.GetSplitWalls(split);
+  FeatureList kept = discarded_;
+  RemoveEveryOccurrence(kept, split);
   ZQVFeatureAttrib::AttachFeatures(kept);
   walls_.AppendUnique(newWalls);
   result_.AppendUnique(newWalls);
+  DeleteEach(split);
 }
 
 int ZQVMainRecognizer::RecognizeFilletsAndAttachAttrib() {
@@ -159,8 +169,7 @@ int ZQVMainRecognizer::RecognizeFilletsAndAttachAttrib() {
   controls.minRadius = 0.0001;
   controls.includeChamfers = 1;
   controls.skipMarkedFaces = 0;
-  if (CflRecognizeFilletsLocal(GetRegionFaces(), filletFeatures_, controls).code() != 0)
-    return 0;
+  if (CflRecognizeFilletsLocal(GetRegionFaces(), filletFeatures_, controls).code() != 0) return 0;
   CflAddFeatureFaceAttribs(filletFeatures_);
   return 1;
 }
@@ -315,11 +324,15 @@ void ZQVMainRecognizer::GetNonRecognizedFaces(FaceList& faces, FaceList& setApar
   setApart = setApart_;
 }
 
-void ZQVMainRecognizer::GetFeatureLevels(FeatureLevels& out) const { out = featureLevels_; }
+void ZQVMainRecognizer::GetFeatureLevels(FeatureLevels& out) {
+  out.Clear();
+  out.Swap(featureLevels_);
+}
 
 void ZQVMainRecognizer::GetDiscardedFeatures(FeatureList& out) const { out = discarded_; }
 
 void ZQVMainRecognizer::GetHeldFeatures(FeatureList& out) const {
-  for (const FeatureList* list : {&walls_, &clueFaceFeatures_, &result_, &stamps_, &discarded_})
+  for (const FeatureList* list :
+       {&walls_, &clueFaceFeatures_, &result_, &stamps_, &discarded_, &lowerPriorityFeatures_})
     out.AppendUnique(*list);
 }

@@ -48,8 +48,10 @@ class ZQVMainRecognizer {
   int RecognizeFeatures(FeatureList& out);
   // Copies of the non-recognised and of the set-apart faces.
   void GetNonRecognizedFaces(FaceList& faces, FaceList& setApart) const;
-  // Copy of the feature levels; the inner lists are shared, the session deletes them.
-  void GetFeatureLevels(FeatureLevels& out) const;
+  // Hands the feature levels over: out becomes them and the recogniser forgets them, so that
+  // the caller deletes them. The levels that are never handed over (an interrupted run) are
+  // deleted with the recogniser. Former lists of out are not deleted.
+  void GetFeatureLevels(FeatureLevels& out);
   void GetDiscardedFeatures(FeatureList& out) const;
   // Adds every feature of the walls, clue-face features, result, stamps and discarded walls:
   // what the session must release when the run is interrupted.
@@ -295,6 +297,9 @@ class ZQVMainRecognizer {
   void RecognizeFromTopFaces();
   void RunClosingPasses(FeatureList& out);
   void SplitMarkedWalls();
+  // The features recognised from lower-priority clue faces that no list took up join the
+  // clue-face features.
+  void CollectLowerPriorityFeatures();
 
   // --- propagation, recognition from one face, stamp candidates, stamp clue faces, support
   // fix-up: private helpers and state
@@ -319,6 +324,9 @@ class ZQVMainRecognizer {
   void DeleteFeaturesOwningFaces(const FaceList& faces, FeatureList& out);
 
   LumoList<FeatureList*> activeLists_;  // lists of the walk in progress (not owned)
+  // Features recognised from lower-priority clue faces, recorded on their faces; the closing
+  // passes collect those that the propagation never reached.
+  FeatureList lowerPriorityFeatures_;
 
   // --- feature levels, supports from geometry, regrouping, left-over faces, connectors:
   // private helpers and state

@@ -28,8 +28,8 @@ int ZQVMainRecognizer::GetFeaturesOnFace(const MOD_FACE& face, const ZQVFeatureT
   return AppendFeaturesOfKind(ZQVFeatureAttrib::Find(face), kind, out);
 }
 
-int ZQVMainRecognizer::GetPrePropagFeaturesOnFace(const MOD_FACE& face,
-                                                  const ZQVFeatureType& kind, FeatureList& out) {
+int ZQVMainRecognizer::GetPrePropagFeaturesOnFace(const MOD_FACE& face, const ZQVFeatureType& kind,
+                                                  FeatureList& out) {
   return AppendFeaturesOfKind(ZQVPrePropagAttrib::Find(face), kind, out);
 }
 
@@ -70,8 +70,7 @@ int ZQVMainRecognizer::HasClueFaceOfKind(ZQVFeatureData* feature, const ZQVFeatu
   return 0;
 }
 
-void ZQVMainRecognizer::GetFeaturesWithoutClueFaces(const FeatureList& features,
-                                                    FeatureList& out) {
+void ZQVMainRecognizer::GetFeaturesWithoutClueFaces(const FeatureList& features, FeatureList& out) {
   for (int i = 0; i < features.Count(); ++i) {
     ZQVFeatureData* feature = features[i];
     if (!feature || !feature->GetClueCheckFlag()) continue;

@@ -3,6 +3,7 @@
 #include "features/ZQVBendData.h"
 #include "features/ZQVFlangeData.h"
 #include "features/ZQVStampData.h"
+#include "foundation/ZQVHandOver.h"
 
 int GetOrientedSets(const ZQVFeatureData* feature, ZQVOrientedSet (&sets)[2]) {
   if (auto* bend = dynamic_cast<const ZQVBendData*>(feature)) {
@@ -41,7 +42,7 @@ int ReplaceOrientedSupport(LumoList<ZQVFeatureData*>& supports, LumoList<int*>& 
   supports.RemoveAt(index);
   orientations.RemoveAt(index);
   for (int i = 0; i < replacements.Count(); ++i)
-    if (supports.AddUnique(replacements[i])) orientations.Add(new int(*removed));
+    if (supports.AddUnique(replacements[i])) HandOver(new int(*removed), orientations);
   delete removed;
   return 1;
 }

@@ -112,17 +112,22 @@ void ZQVMainRecognizer::RecognizeFeaturesFromWall(ZQVFeatureData* wall, FeatureL
     SetSupportOfLeftOverFeatures(newFeatures);
     return;
   }
-  FeatureLevels levels;
-  BuildFeatureLevels(wall, newFeatures, levels);
+  // The levels of the first wall are built straight into the recogniser's, which owns them;
+  // those of another wall are deleted here, also when a step fails.
   const bool firstWall = walls_.Count() > 0 && walls_[0] == wall;
-  if (firstWall) {
-    ZQVUtil::DeleteListOfFeatureLists(featureLevels_);
-    featureLevels_ = levels;
+  if (firstWall) ZQVUtil::DeleteListOfFeatureLists(featureLevels_);
+  FeatureLevels ownLevels;
+  FeatureLevels& levels = firstWall ? featureLevels_ : ownLevels;
+  try {
+    BuildFeatureLevels(wall, newFeatures, levels);
+    PruneWallSupports(newFeatures, levels);
+    MarkWallsToSplit(newFeatures);
+    SetSupportOfLeftOverFeatures(newFeatures);
+  } catch (...) {
+    ZQVUtil::DeleteListOfFeatureLists(ownLevels);
+    throw;
   }
-  PruneWallSupports(newFeatures, levels);
-  MarkWallsToSplit(newFeatures);
-  SetSupportOfLeftOverFeatures(newFeatures);
-  if (!firstWall) ZQVUtil::DeleteListOfFeatureLists(levels);
+  ZQVUtil::DeleteListOfFeatureLists(ownLevels);
   handled.AppendUnique(work);
 }
 

@@ -137,13 +137,15 @@ int ZQVMainRecognizer::CheckLowerPriorityClueFaces(ZQVFeatureData* feature, int&
   const int index = PriorityIndex(kind);
   if (index < 0) return answer;
   const FaceList faces = feature->GetAllFaces();
-  FeatureList scratch;
+  // The features made here are recorded on their faces; lowerPriorityFeatures_ keeps them too,
+  // so that those the propagation never reaches are not lost.
   for (int k = index + 1; k < priorityCount_; ++k) {
     FaceList clue, excluded;
     options_.GetClueFaces(priority_[k], clue, excluded);
     for (int i = 0; i < clue.Count(); ++i) {
       const MOD_FACE c = clue[i];
-      if (!faces.Find(c) || !RecognizeInteractiveFeaturesFromFace(c, newFeatures, scratch))
+      if (!faces.Find(c) ||
+          !RecognizeInteractiveFeaturesFromFace(c, newFeatures, lowerPriorityFeatures_))
         continue;
       if (!collected) continue;
       collected->AddUnique(c);

@@ -6,6 +6,7 @@
 #include "features/ZQVStampData.h"
 #include "features/ZQVWallData.h"
 #include "foundation/ZQVFeatureAttrib.h"
+#include "foundation/ZQVHandOver.h"
 #include "foundation/ZQVUtil.h"
 #include "main/ZQVMainRecognizer.h"
 #include "main/ZQVOrientedSets.h"
@@ -100,28 +101,31 @@ void ZQVMainRecognizer::GroupFeaturesSharingFaces(int type, const FeatureList& f
     }
     FeatureList ofKind;
     ZQVUtil::CollectFeaturesOfKind(type, linked, ofKind);
-    FeatureList* group = ZQVUtil::NewFeatureList();
+    ZQVHeldFeatureList group(ZQVUtil::NewFeatureList());
     for (int j = 0; j < ofKind.Count(); ++j)
       if (features.Find(ofKind[j])) group->AddUnique(ofKind[j]);
-    groups.Add(group);
-    if (group->Count() < 2 || IsContainedInOtherGroup(groups, groups.Count() - 1)) {
-      FeatureLevels dropped;
-      dropped.Add(groups.RemoveLast());
-      ZQVUtil::DeleteListOfFeatureLists(dropped);
-    }
+    groups.Add(group.get());
+    FeatureList* added = group.release();
+    if (added->Count() < 2 || IsContainedInOtherGroup(groups, groups.Count() - 1))
+      ZQVUtil::DeleteNewFeatureList(groups.RemoveLast());
   }
 }
 
 void ZQVMainRecognizer::MergeFeatureGroups(int type, const FeatureList& features,
                                            FeatureList& created, FeatureList& replaced) {
   FeatureLevels groups;
-  GroupFeaturesSharingFaces(type, features, groups);
-  for (int i = 0; i < groups.Count(); ++i) {
-    if (!groups[i] || IsContainedInOtherGroup(groups, i)) continue;
-    ZQVFeatureData* feature = nullptr;
-    CreateFeatureFromGroup(type, *groups[i], feature);
-    replaced.AppendUnique(*groups[i]);
-    if (feature) created.AddUnique(feature);
+  try {
+    GroupFeaturesSharingFaces(type, features, groups);
+    for (int i = 0; i < groups.Count(); ++i) {
+      if (!groups[i] || IsContainedInOtherGroup(groups, i)) continue;
+      ZQVFeatureData* feature = nullptr;
+      CreateFeatureFromGroup(type, *groups[i], feature);
+      if (feature) HandOver(feature, created);
+      replaced.AppendUnique(*groups[i]);
+    }
+  } catch (...) {
+    ZQVUtil::DeleteListOfFeatureLists(groups);
+    throw;
   }
   ZQVUtil::DeleteListOfFeatureLists(groups);
 }
@@ -204,7 +208,7 @@ void ZQVMainRecognizer::TransferBendSupports(ZQVFeatureData* newBend, ZQVFeature
         if (SharesFace(sides[k], setFaces) != SharesFace(sides[k], supportFaces)) continue;
       }
       set.features.Add(support);
-      set.orientations.Add(new int(*orientation));
+      HandOver(new int(*orientation), set.orientations);
     }
     SetOrientedSet(newBend, k, set);
   }

@@ -4,6 +4,8 @@
 #include "bendflange/ZQVBendRecognizer.h"
 #include "bendflange/ZQVFlangeRecognizer.h"
 #include "features/ZQVBendData.h"
+#include "foundation/LumoDistinct.h"
+#include "foundation/ZQVHandOver.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/mil/MODEdge.h"
 #include "main/ZQVMainRecognizer.h"
@@ -19,10 +21,6 @@ void ZQVMainRecognizer::SetBendSupports(ZQVFeatureData* feature) {
   GetFeaturesOnSideFaces(bend, sideB, featuresB);
   ZQVUtil::RemoveFeaturesSharingFaces(bend, featuresA);
   ZQVUtil::RemoveFeaturesSharingFaces(bend, featuresB);
-  OrientationList orientationsA, orientationsB;
-  GetBendSupportOrientations(bend, featuresA, orientationsA);
-  GetBendSupportOrientations(bend, featuresB, orientationsB);
-
   bool swap = false;
   if (featuresA.Count() > 0 && featuresB.Count() > 0 && featuresA[0] && featuresB[0]) {
     int foundA = 0, foundB = 0;
@@ -30,15 +28,29 @@ void ZQVMainRecognizer::SetBendSupports(ZQVFeatureData* feature) {
     const int levelB = GetFeatureLevel(featuresB[0], foundB);
     swap = foundA && foundB && levelB < levelA;
   }
-  // The former orientation ints are the bend's to release once the sets are replaced.
+  // The new ints are this pass's until a set takes them (a failed setter changes nothing); the
+  // former ones are the bend's to release once the sets are replaced.
+  OrientationList orientations[2];
   FeatureList former1, former2;
   OrientationList formerInts1, formerInts2;
-  bend->GetSupportFeatures1(former1, formerInts1);
-  bend->GetSupportFeatures2(former2, formerInts2);
-  bend->SetSupportFeatures1(swap ? featuresB : featuresA, swap ? orientationsB : orientationsA);
-  bend->SetSupportFeatures2(swap ? featuresA : featuresB, swap ? orientationsA : orientationsB);
-  formerInts1.AppendList(formerInts2);
+  int handed = 0;
+  try {
+    GetBendSupportOrientations(bend, swap ? featuresB : featuresA, orientations[0]);
+    GetBendSupportOrientations(bend, swap ? featuresA : featuresB, orientations[1]);
+    bend->GetSupportFeatures1(former1, formerInts1);
+    bend->GetSupportFeatures2(former2, formerInts2);
+    bend->SetSupportFeatures1(swap ? featuresB : featuresA, orientations[0]);
+    handed = 1;
+    bend->SetSupportFeatures2(swap ? featuresA : featuresB, orientations[1]);
+    handed = 2;
+  } catch (...) {
+    for (int k = handed; k < 2; ++k) DeleteInts(orientations[k]);
+    throw;
+  }
   DeleteInts(formerInts1);
+  ForEachDistinct(formerInts2, [&formerInts1](int* value) {
+    if (!formerInts1.Find(value)) delete value;
+  });
 }
 
 void ZQVMainRecognizer::SetSupportsOfNewBends(FeatureList& features) {
@@ -66,7 +78,7 @@ void ZQVMainRecognizer::GetBendSupportOrientations(ZQVFeatureData* bend,
   if (!bend) return;
   const int direction = ZQVBendRecognizer().GetBendDirection(MOD_FACE(), bend);
   for (int i = 0; i < supports.Count(); ++i)
-    if (supports[i]) out.Add(new int(direction));
+    if (supports[i]) HandOver(new int(direction), out);
 }
 
 void ZQVMainRecognizer::GetFlangeSupportOrientations(ZQVFeatureData* flange,
@@ -77,7 +89,7 @@ void ZQVMainRecognizer::GetFlangeSupportOrientations(ZQVFeatureData* flange,
   for (int i = 0; i < supports.Count(); ++i) {
     MOD_FACE face;
     FindAdjacentTopFace(flange, supports[i], face);
-    out.Add(new int(recognizer.GetConnectionConvexity(face, flange)));
+    HandOver(new int(recognizer.GetConnectionConvexity(face, flange)), out);
   }
 }
 

@@ -1,8 +1,10 @@
 #include "main/ZQVWallRecognizer.h"
 
+#include <memory>
+
 #include "analysis/ZQVTopFaceRecognizer.h"
-#include "features/ZQVEntity.h"
 #include "features/ZQVWallData.h"
+#include "foundation/ZQVHandOver.h"
 #include "foundation/ZQVUtil.h"
 
 namespace {
@@ -77,7 +79,7 @@ void ZQVWallRecognizer::CreateWallsFromOppositeGroups(const FaceList& group,
     ZQVFeatureData* wall = nullptr;
     CreateWall(group, side, &wall);
     if (!wall) continue;
-    out.Add(wall);
+    HandOver(wall, out);
     used.AppendList(side);
   }
 }
@@ -92,7 +94,7 @@ void ZQVWallRecognizer::CreateWallsFromSideFace(const FaceList& group, const Fac
     CreateWall(group, opposite, &wall);
     if (!wall) return;
     wall->SetClueCheckFlag(1);
-    out.Add(wall);
+    HandOver(wall, out);
     return;
   }
   FaceList used;
@@ -104,27 +106,29 @@ void ZQVWallRecognizer::CreateWallsFromSideFace(const FaceList& group, const Fac
     CreateWall(group, similar, &wall);
     if (!wall) continue;
     wall->SetClueCheckFlag(1);
-    out.Add(wall);
+    HandOver(wall, out);
     used.AppendList(similar);
   }
 }
 
 void ZQVWallRecognizer::CreateSheetWall(const FaceList& faces, FeatureList& out) {
-  ZQVFeatureData* wall = new ZQVWallData();
-  LumoList<ZQVEntity*> top;
-  ZQVUtil::FacesToEntities(faces, top);
-  wall->SetTopEntities(top);
+  std::unique_ptr<ZQVFeatureData> held(new ZQVWallData());
+  ZQVFeatureData* wall = held.get();
+  wall->SetFaceEntities(faces, FaceList(), FaceList(), FaceList());
   ComputeWallDirection(wall);
-  out.AddUnique(wall);
+  HandOver(held.release(), out);
 }
 
 void ZQVWallRecognizer::CreateWall(const FaceList& a, const FaceList& b, ZQVFeatureData** wall) {
   FaceList top;
   FaceList bottom;
   ZQVUtil::OrderFaceListsBySide(a, b, top, bottom);
-  *wall = new ZQVWallData();
-  SetWallEntities(top, bottom, *wall);
-  ComputeWallDirection(*wall);
+  // The caller gets the wall only once it is complete: a failure on the way deletes it.
+  std::unique_ptr<ZQVFeatureData> held(new ZQVWallData());
+  ZQVFeatureData* made = held.get();
+  SetWallEntities(top, bottom, made);
+  ComputeWallDirection(made);
+  *wall = held.release();
 }
 
 void ZQVWallRecognizer::SetWallEntities(const FaceList& top, const FaceList& bottom,
@@ -137,14 +141,7 @@ void ZQVWallRecognizer::SetWallEntities(const FaceList& top, const FaceList& bot
   lateral.AppendUnique(walked);
   FaceList other;
   ZQVUtil::GetRightAngleSideFaces(top, bottom, other);
-  if (!wall) return;
-  const FaceList* lists[4] = {&top, &bottom, &lateral, &other};
-  LumoList<ZQVEntity*> entities[4];
-  for (int i = 0; i < 4; ++i) ZQVUtil::FacesToEntities(*lists[i], entities[i]);
-  wall->SetTopEntities(entities[0]);
-  wall->SetBottomEntities(entities[1]);
-  wall->SetLateralEntities(entities[2]);
-  wall->SetOtherEntities(entities[3]);
+  if (wall) wall->SetFaceEntities(top, bottom, lateral, other);
 }
 
 void ZQVWallRecognizer::ComputeWallDirection(ZQVFeatureData*& wall) {

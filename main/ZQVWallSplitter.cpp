@@ -3,6 +3,7 @@
 #include "analysis/ZQVTopFaceRecognizer.h"
 #include "features/ZQVWallData.h"
 #include "foundation/ZQVFeatureAttrib.h"
+#include "foundation/ZQVHandOver.h"
 #include "foundation/ZQVUtil.h"
 #include "main/ZQVOrientedSets.h"
 #include "main/ZQVWallRecognizer.h"
@@ -28,7 +29,7 @@ void AppendSolidPieces(const LumoEntList<QVFACE>& faces, LumoList<ZQVFeatureData
     ZQVUtil::GetOppositeFacesOfList(face, opposite);
     ZQVFeatureData* piece = nullptr;
     ZQVWallRecognizer().CreateWall(face, opposite, &piece);
-    if (piece) out.AddUnique(piece);
+    if (piece) HandOver(piece, out);
   }
 }
 
@@ -52,7 +53,6 @@ void ZQVWallSplitter::SplitMarkedWalls(const FeatureList& walls, const FeatureLi
     ZQVFeatureAttrib::DetachFeatures(marked);
     ZQVPrePropagAttrib::DetachFeatures(marked);
   }
-  DeleteSplitWalls();
   newWalls = newWalls_;
   ZQVFeatureAttrib::AttachFeatures(newWalls);
 }
@@ -144,9 +144,8 @@ ZQVWallSplitter::FeatureList ZQVWallSplitter::AdjacentPieces(ZQVFeatureData* spl
   return adjacent;
 }
 
-void ZQVWallSplitter::DeleteSplitWalls() {
-  for (auto* entry = pieces_.First(); entry; entry = entry->next()) delete entry->key();
-  pieces_.Clear();
+void ZQVWallSplitter::GetSplitWalls(FeatureList& out) const {
+  for (const auto* entry = pieces_.First(); entry; entry = entry->next()) out.Add(entry->key());
 }
 
 void ZQVWallSplitter::CollectAdjacentFeatures(ZQVFeatureData* wall, FeatureList candidates,

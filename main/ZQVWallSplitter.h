@@ -2,8 +2,9 @@
 // Splitting of walls made of several top (or bottom) faces into one wall per face. The main
 // recogniser marks such walls during propagation; at the end of the region the splitter builds
 // the pieces, moves the features that rested on a marked wall onto the pieces they touch, gives
-// each piece the supports of the marked wall that it touches, and deletes the marked walls.
-// Built on the caller's stack; it deletes no feature but the marked walls it split.
+// each piece the supports of the marked wall that it touches, and names the walls it split.
+// Built on the caller's stack; it deletes no feature: the caller deletes the split walls, so
+// that they leave every list of its own first.
 #include "foundation/LumoList.h"
 #include "foundation/LumoMap.h"
 
@@ -18,7 +19,7 @@ class ZQVWallSplitter {
   ZQVWallSplitter& operator=(const ZQVWallSplitter&) = delete;
 
   // The whole split: newWalls becomes the pieces, recorded on their faces. The marked walls
-  // are detached from their faces and deleted; the caller takes them out of its lists.
+  // are detached from their faces; GetSplitWalls names those that were split.
   void SplitMarkedWalls(const FeatureList& walls, const FeatureList& features,
                         const FeatureList& wallsToSplit, FeatureList& newWalls);
   // The pieces of every marked wall with the split flag, recorded in the piece map.
@@ -33,8 +34,8 @@ class ZQVWallSplitter {
   // the dependant, each with the wall's orientation value.
   void ReplaceSplitSupport(ZQVFeatureData* dependant, ZQVFeatureData* splitWall,
                            FeatureList& supports, LumoList<int*>& orientations);
-  // Deletes every wall of the piece map and clears it.
-  void DeleteSplitWalls();
+  // Appends the walls of the piece map: the walls that were split, for the caller to delete.
+  void GetSplitWalls(FeatureList& out) const;
   // Appends the candidates adjacent to the wall (on a solid, on the same sides of the sheet).
   void CollectAdjacentFeatures(ZQVFeatureData* wall, FeatureList candidates, FeatureList& out);
 

@@ -10,7 +10,7 @@ build_dir="${1:-$root/build}"
 shift $(($# > 0 ? 1 : 0))
 
 packages=(build-essential cmake libocct-modeling-algorithms-dev libocct-data-exchange-dev
-          libtbb-dev libgtest-dev libbenchmark-dev)
+          libtbb-dev libgtest-dev libbenchmark-dev time)
 
 install_missing() {
   local missing=()

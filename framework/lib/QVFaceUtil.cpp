@@ -28,8 +28,16 @@ void QVFaceUtil::SortFaceListBasedOnSize(QVFaceListList& groups) {
                    [&](const LumoEntList<QVFACE>* a, const LumoEntList<QVFACE>* b) {
                      return size(a) > size(b);
                    });
-  groups.Clear();
-  for (LumoEntList<QVFACE>* g : sorted) groups.Add(g);
+  // The sorted order is appended before the former one goes, so that a failed allocation
+  // leaves the list as it was instead of losing groups.
+  const int count = groups.Count();
+  try {
+    for (LumoEntList<QVFACE>* g : sorted) groups.Add(g);
+  } catch (...) {
+    while (groups.Count() > count) groups.RemoveLast();
+    throw;
+  }
+  for (int i = 0; i < count; ++i) groups.RemoveAt(0);
 }
 
 QVBox QVFaceUtil::GetUnionBox(const LumoEntList<QVFACE>& faces) {

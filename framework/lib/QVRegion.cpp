@@ -3,6 +3,7 @@
 #include "framework/lib/QVRegion.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "framework/lib/FaceGroups_occt.h"
 #include "framework/lib/RegionBoundaries_occt.h"
@@ -95,7 +96,12 @@ int CreateRegions(const LumoEntList<QVFACE>& faces, LumoList<QVRegion*>& out) {
   for (int c : component) count = std::max(count, c + 1);
   std::vector<LumoEntList<QVFACE>> members(count);
   for (size_t i = 0; i < recs.size(); ++i) members[component[i]].Add(QVFACE(recs[i]));
-  for (const LumoEntList<QVFACE>& m : members) out.Add(new QVRegion(m));
+  // Each region is held until the list takes it: a failed node allocation must not lose it.
+  for (const LumoEntList<QVFACE>& m : members) {
+    std::unique_ptr<QVRegion> region(new QVRegion(m));
+    out.Add(region.get());
+    region.release();
+  }
   return count;
 }
 

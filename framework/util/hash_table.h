@@ -19,6 +19,8 @@ public:
   // Counts key down once; nothing when the key is absent.
   void remove(const void* key);
   void clear() { slots_.clear(); }
+  // Exchanges the contents with other; nothing is allocated.
+  void swap(hash_table& other) noexcept { slots_.swap(other.slots_); }
   // Number of distinct keys.
   int size() const { return static_cast<int>(slots_.size()); }
 

@@ -7,6 +7,7 @@
 #include "foundation/ZQVUtil.h"
 #include "framework/mil/MODBody.h"
 #include "framework/mil/MODFace.h"
+#include "tests/fixtures/FaceLists.h"
 
 // A list of the given pointers, in that order.
 template <class T>
@@ -38,25 +39,16 @@ auto Items(const L& list) {
   return items;
 }
 
-// The faces and edges of a body in body order.
-inline LumoEntList<QVFACE> FacesOf(const QVBODY& body) {
-  LumoEntList<QVFACE> faces;
-  MOD_BODY(body).all_faces(faces);
-  return faces;
-}
-
+// The edges of a face in face order.
 inline LumoEntList<QVEDGE> EdgesOf(const QVFACE& face) {
   LumoEntList<QVEDGE> edges;
   MOD_FACE(face).all_edges(edges);
   return edges;
 }
 
-// A face list of the given faces.
-inline LumoEntList<QVFACE> Faces(std::initializer_list<QVFACE> faces) {
-  LumoEntList<QVFACE> list;
-  for (const QVFACE& f : faces) list.Add(f);
-  return list;
-}
+// The fixture library's face lists.
+using fx::Faces;
+using fx::FacesOf;
 
 // Face records of the faces (new records, owned by the feature that receives them).
 inline LumoList<ZQVEntity*> FaceRecords(const LumoEntList<QVFACE>& faces) {

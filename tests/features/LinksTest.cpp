@@ -9,6 +9,7 @@
 #include "features/ZQVFlangeData.h"
 #include "features/ZQVStampData.h"
 #include "features/ZQVWallData.h"
+#include "framework/util/QVAlloc.h"
 #include "tests/features/DeleteWatch.h"
 #include "tests/features/FeatureTestUtil.h"
 #include "tests/fixtures/Fixtures.h"
@@ -96,29 +97,34 @@ TEST(FeatureLinks, EveryOrientedSupportListLinksBothWays) {
     EXPECT_EQ(Items(gotOrientations), Items(orientations)) << c.name;  // the same ints
 
     support.RemoveFeature(feature);  // unlinks the child side only
-    feature->RemoveFeature(&support);
+    feature->RemoveFeature(&support);  // the support goes with its orientation int
     c.get(feature, supports, gotOrientations);
     EXPECT_EQ(supports.Count(), 0) << c.name;
-    EXPECT_EQ(gotOrientations.Count(), 1) << c.name << ": orientations stay";
+    EXPECT_EQ(gotOrientations.Count(), 0) << c.name << ": the lists stay parallel";
 
     c.set(feature, List<ZQVFeatureData>({&support}), Ints({-1}));
-    delete orientations[0];  // replaced ints stay the caller's
     delete feature;
     EXPECT_TRUE(Children(support).empty()) << c.name;
   }
 }
 
-TEST(FeatureLinks, DeletingASupportKeepsTheOrientationInts) {
-  auto* s = new ZQVWallData;
-  ZQVWallData t;
-  ZQVCylindricalBendData bend;
-  bend.SetSupportFeatures1(List<ZQVFeatureData>({s, &t}), Ints({1, -1}));
-  delete s;
-  LumoList<ZQVFeatureData*> supports;
-  LumoList<int*> got;
-  bend.GetSupportFeatures1(supports, got);
-  EXPECT_EQ(Items(supports), Vec{&t});
-  EXPECT_EQ(Values(got), (std::vector<int>{1, -1}));
+// The orientation int at the position of a deleted support goes with it (and is freed), in
+// every oriented list, so that the orientations of the other supports stay beside them; a
+// support listed twice takes both of its ints.
+TEST(FeatureLinks, DeletingASupportRemovesItsOrientationInt) {
+  for (const OrientedCase& c : kOriented) {
+    ZQVWallData t, u;
+    auto* s = new ZQVWallData;
+    ZQVFeatureData* feature = c.make();
+    c.set(feature, List<ZQVFeatureData>({&t, s, &u, s}), Ints({1, 2, 3, 4}));
+    delete s;
+    LumoList<ZQVFeatureData*> supports;
+    LumoList<int*> got;
+    c.get(feature, supports, got);
+    EXPECT_EQ(Items(supports), (Vec{&t, &u})) << c.name;
+    EXPECT_EQ(Values(got), (std::vector<int>{1, 3})) << c.name;
+    delete feature;
+  }
 }
 
 TEST(FeatureLinks, AddSupportFeaturesAppendsOnlyWhatIsNew) {
@@ -216,6 +222,25 @@ TEST(FeatureLinks, DeletionDeletesTheEntityRecords) {
   delete wall;
   EXPECT_TRUE(watch::WasDeleted(earlier[0]));
   EXPECT_TRUE(watch::WasDeleted(earlier[1]));
+}
+
+// Deleting features allocates nothing: under memory exhaustion a destructor that allocates
+// would throw and end the process. A record held by two lists is deleted once.
+TEST(FeatureLinks, DeletionAllocatesNothing) {
+  const QVHostBody body = fx::Body(fx::Plate());
+  const LumoEntList<QVFACE> faces = FacesOf(body.get());
+  auto* wall = new ZQVWallData;
+  auto* bend = new ZQVCylindricalBendData;
+  const LumoList<ZQVEntity*> records = FaceRecords(Faces({faces[0], faces[1]}));
+  wall->SetTopEntities(records);
+  wall->SetOtherEntities(List<ZQVEntity>({records[1], records[0], records[1]}));
+  bend->SetSupportFeatures1(List<ZQVFeatureData>({wall, wall}), Ints({1, 2}));
+  bend->SetSupportFeatures2(List<ZQVFeatureData>({wall}), Ints({3}));
+  void* (*const saved)(size_t) = lumoAlloc;
+  lumoAlloc = [](size_t) -> void* { return nullptr; };
+  EXPECT_NO_THROW(delete wall);
+  EXPECT_NO_THROW(delete bend);
+  lumoAlloc = saved;
 }
 
 TEST(FeatureLinks, ConnectorDeletesItsConstituents) {

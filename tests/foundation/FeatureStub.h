@@ -7,6 +7,7 @@
 #include "foundation/ZQVUtil.h"
 #include "framework/mil/MODBody.h"
 #include "framework/mil/MODFace.h"
+#include "tests/fixtures/FaceLists.h"
 
 // A feature of kind `code` whose entity lists are made from face lists.
 class StubFeature : public ZQVFeatureData {
@@ -41,16 +42,6 @@ private:
   int code_;
 };
 
-// The faces of a body in body order.
-inline LumoEntList<QVFACE> FacesOf(const QVBODY& body) {
-  LumoEntList<QVFACE> faces;
-  MOD_BODY(body).all_faces(faces);
-  return faces;
-}
-
-// A list of the given faces, in that order.
-inline LumoEntList<QVFACE> Faces(std::initializer_list<QVFACE> faces) {
-  LumoEntList<QVFACE> list;
-  for (const QVFACE& f : faces) list.Add(f);
-  return list;
-}
+// The fixture library's face lists.
+using fx::Faces;
+using fx::FacesOf;

@@ -79,13 +79,14 @@ TEST_F(RecognizeToolOnPlate, EachManagerListsTheBodyReferenceAndSummary) {
   for (const char* manager : {"1", "2", "3"}) {
     const Result r = RunTool(std::string("--manager ") + manager + " --thickness 1 " + path_);
     ASSERT_EQ(r.exitCode, 0) << "manager " << manager << ": " << r.err;
-    // The plate's faces in body order; of the two 40 x 30 sides, the first (tag 5) is the
-    // reference face.
-    const std::string expected = "body " + path_ + " faces=6\n" + "reference-face 5 thickness 1\n" +
-                                 "non-recognised 1,2,3,4,5,6\n" + "set-apart -\n" +
-                                 "summary features=0 walls=0 bends=0 flanges=0 stamps=0 ribs=0 "
-                                 "flanged-holes=0 flanged-cutouts=0 connectors=0 "
-                                 "non-recognised=6\n";
+    // Of the plate's two 40 x 30 sides, the first (tag 5) is the reference face: the top of
+    // the plate's one wall, whose lateral faces are the four narrow sides.
+    const std::string expected =
+        "body " + path_ + " faces=6\n" + "reference-face 5 thickness 1\n" +
+        "feature 1 Wall type=1 top=5 bottom=6 lateral=1,4,2,3 other=- supports=-\n" +
+        "non-recognised -\n" + "set-apart -\n" +
+        "summary features=1 walls=1 bends=0 flanges=0 stamps=0 ribs=0 "
+        "flanged-holes=0 flanged-cutouts=0 connectors=0 non-recognised=0\n";
     EXPECT_EQ(r.out, expected) << "manager " << manager;
   }
 }

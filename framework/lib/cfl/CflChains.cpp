@@ -8,6 +8,7 @@
 #include <TopExp.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <array>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -91,7 +92,9 @@ class ChainBuilder {
     for (int m = 0; m < int(members_.size()); ++m) {
       if (done[m]) continue;
       std::vector<int> order = Walk(StartOf(m), done);
-      out.Add(MakeChain(order));
+      std::unique_ptr<CflChain> chain(MakeChain(order));
+      out.Add(chain.get());
+      chain.release();
     }
   }
 
@@ -211,17 +214,18 @@ class ChainBuilder {
     return true;
   }
 
+  // A failure on the way deletes the chain, which unlinks the members it took.
   CflChain* MakeChain(const std::vector<int>& order) {
-    CflChain* chain = new CflLeafChain;
+    std::unique_ptr<CflChain> chain(new CflLeafChain);
     for (int m : order) chain->AddFeature(members_[m]);
     chain->SetClosed(IsClosed(order));
     LumoEntList<QVFACE> faces;
     chain->GetFeatureFaces(faces);
     for (int m : order) {
-      members_[m]->SetChain(chain);
+      members_[m]->SetChain(chain.get());
       members_[m]->GetData()->chainFaces = faces;
     }
-    return chain;
+    return chain.release();
   }
 
   const CflChainControls& controls_;
@@ -240,8 +244,15 @@ void ChainFeatures(const LumoList<CflFeature*>& features, const CflChainControls
 
 void ChainIntoSession(const LumoList<CflFeature*>& features) {
   LumoList<CflChain*> chains;
-  ChainFeatures(features, CflChainControls(), chains);
-  for (int i = 0; i < chains.Count(); ++i) ::cfl::AdoptSessionChain(chains[i]);
+  int adopted = 0;
+  try {
+    ChainFeatures(features, CflChainControls(), chains);
+    for (; adopted < chains.Count(); ++adopted) ::cfl::AdoptSessionChain(chains[adopted]);
+  } catch (...) {
+    // The chains that the session did not take are nobody's.
+    for (int i = adopted; i < chains.Count(); ++i) delete chains[i];
+    throw;
+  }
 }
 
 }  // namespace qv::cfl

@@ -119,8 +119,11 @@ CflFeature* RecognizeFillet(const MILFace& face, const CflFilletControls& contro
   data->boundary2 = sides.side2;
   data->boundary3 = sides.start;
   data->boundary4 = sides.end;
-  CflEdgeShape* shape = MakeShape(s, FilletAngle(sides.span, *data), FilletValue(face, s, sides));
-  return new CflFeature(data.release(), shape);
+  std::unique_ptr<CflEdgeShape> shape(
+      MakeShape(s, FilletAngle(sides.span, *data), FilletValue(face, s, sides)));
+  // The allocation comes before the arguments are evaluated, and the feature owns both parts
+  // from its first member on: nothing is lost when either fails.
+  return new CflFeature(data.release(), shape.release());
 }
 
 }  // namespace cfl

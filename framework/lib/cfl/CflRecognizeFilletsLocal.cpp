@@ -2,6 +2,7 @@
 // list), then the features found are related (split pieces aligned, chains linked) and, when
 // asked, the remaining faces are tested as chamfers.
 #include <Standard_Failure.hxx>
+#include <memory>
 #include <new>
 #include <stdexcept>
 
@@ -37,11 +38,16 @@ LumoEntList<QVFACE> Candidates(const LumoEntList<QVFACE>& faces, bool skipMarked
 void Recognize(const LumoEntList<QVFACE>& faces, const CflFilletControls& controls,
                LumoList<CflFeature*>& found) {
   LumoEntList<QVFACE> others;
-  for (int i = 0; i < faces.Count(); ++i)
-    if (CflFeature* fillet = cfl::RecognizeFillet(MILFace(faces[i]), controls))
-      found.Add(fillet);
-    else
+  for (int i = 0; i < faces.Count(); ++i) {
+    // A fillet is held until found takes it: a failed node allocation must not lose it.
+    std::unique_ptr<CflFeature> fillet(cfl::RecognizeFillet(MILFace(faces[i]), controls));
+    if (!fillet) {
       others.Add(faces[i]);
+      continue;
+    }
+    found.Add(fillet.get());
+    fillet.release();
+  }
   cfl::AlignSplitFeatures(found);
   qv::cfl::ChainIntoSession(found);
   if (controls.includeChamfers) qv::cfl::DetectSessionChamfers(others, CflChamferControls(), found);
@@ -68,6 +74,14 @@ QVOutcome CflRecognizeFilletsLocal(const LumoEntList<QVFACE>& faces, LumoList<Cf
     DeleteAll(found);
     return QVOutcome(kRecognitionFailed, nullptr);
   }
-  out.AppendList(found);
+  // Handed over one by one: the fillets that out could not take are deleted.
+  for (int i = 0; i < found.Count(); ++i) {
+    try {
+      out.Add(found[i]);
+    } catch (...) {
+      for (int j = i; j < found.Count(); ++j) delete found[j];
+      throw;
+    }
+  }
   return QVOutcome();
 }

@@ -33,9 +33,10 @@ MOD_ATTRIB_DEF* cfl::FaceAttribDef(bool create) {
   return faceAttribDef;
 }
 
+// The session holds the chain once the push succeeds; nothing after it can fail.
 void cfl::AdoptSessionChain(CflChain* chain) {
   qv::OnLastClose(qv::SessionKind::Cfl, &EndSession);
+  const LumoList<CflFeature*> features = chain->features();
   SessionChains().push_back(chain);
-  LumoList<CflFeature*> features = chain->features();
   for (int i = 0; i < features.Count(); ++i) features[i]->SetSessionChain(chain);
 }

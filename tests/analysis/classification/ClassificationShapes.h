@@ -14,6 +14,7 @@
 #include <gp_Ax1.hxx>
 #include <gp_Ax2.hxx>
 
+#include "framework/util/QVConstants.h"
 #include "tests/fixtures/Fixtures.h"
 
 namespace cls {
@@ -29,7 +30,7 @@ inline TopoDS_Shape Revolved(const TopoDS_Shape& extruded) {
     box.Get(x0, y0, z0, x1, y1, z1);
     if (y1 - y0 < 1e-6 && std::abs(y0) < 1e-6) {
       const gp_Ax1 axis(gp_Pnt(-5.0, 0.0, 0.0), gp::DZ());
-      return BRepPrimAPI_MakeRevol(ex.Current(), axis, M_PI / 2).Shape();
+      return BRepPrimAPI_MakeRevol(ex.Current(), axis, QV_PI_by_2).Shape();
     }
   }
   return TopoDS_Shape();
@@ -52,9 +53,11 @@ inline TopoDS_Shape SharpL(const fx::Sheet& s) {
           .Shape();
   const TopoDS_Shape rod =
       BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(s.base, 0, s.t), gp::DY()), s.t, s.width).Shape();
-  const TopoDS_Shape quarter = BRepAlgoAPI_Common(
-      rod, BRepPrimAPI_MakeBox(gp_Pnt(s.base, 0, 0), gp_Pnt(s.base + s.t, s.width, s.t)).Shape())
-                                   .Shape();
+  const TopoDS_Shape quarter =
+      BRepAlgoAPI_Common(
+          rod,
+          BRepPrimAPI_MakeBox(gp_Pnt(s.base, 0, 0), gp_Pnt(s.base + s.t, s.width, s.t)).Shape())
+          .Shape();
   return Unify(BRepAlgoAPI_Fuse(BRepAlgoAPI_Fuse(base, leg).Shape(), quarter).Shape());
 }
 
@@ -66,8 +69,9 @@ inline TopoDS_Shape FlatHem() {
   const TopoDS_Shape leg = BRepPrimAPI_MakeBox(gp_Pnt(5, 0, 1), gp_Pnt(20, 10, 2)).Shape();
   const TopoDS_Shape rod =
       BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(20, 0, 1), gp::DY()), 1.0, 10.0).Shape();
-  const TopoDS_Shape half = BRepAlgoAPI_Common(
-      rod, BRepPrimAPI_MakeBox(gp_Pnt(20, 0, 0), gp_Pnt(22, 10, 2)).Shape()).Shape();
+  const TopoDS_Shape half =
+      BRepAlgoAPI_Common(rod, BRepPrimAPI_MakeBox(gp_Pnt(20, 0, 0), gp_Pnt(22, 10, 2)).Shape())
+          .Shape();
   return Unify(BRepAlgoAPI_Fuse(BRepAlgoAPI_Fuse(base, leg).Shape(), half).Shape());
 }
 

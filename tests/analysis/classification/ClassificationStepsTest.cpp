@@ -22,7 +22,7 @@ int AnswerUntilThreshold(const ZQVCallBack& message) {
 }
 
 class Cancellation : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { zqv_register_notifications(&AnswerUntilThreshold); }
   void TearDown() override {
     zqv_register_notifications(nullptr);
@@ -49,8 +49,8 @@ TEST_F(Cancellation, InGrowthKeepsTheWalkedCodesOnly) {
   const QVHostBody holder = fx::Body(fx::LProfile());
   const QVFACE top = fx::FaceAt(holder.get(), gp_Pnt(10, 5, 1));
   const QVFACE bottom = fx::FaceAt(holder.get(), gp_Pnt(10, 5, 0));
-  const QVFACE innerBend = fx::FaceAt(holder.get(), gp_Pnt(20 + 2 * std::sqrt(0.5), 5,
-                                                           3 - 2 * std::sqrt(0.5)));
+  const QVFACE innerBend =
+      fx::FaceAt(holder.get(), gp_Pnt(20 + 2 * std::sqrt(0.5), 5, 3 - 2 * std::sqrt(0.5)));
   const QVFACE end = fx::FaceAt(holder.get(), gp_Pnt(0, 5, 0.5));
   cls::Region region(holder.get(), top, 1.0);
   EXPECT_EQ(Category(top), ZQV_FACE_TOP);

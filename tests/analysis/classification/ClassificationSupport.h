@@ -3,7 +3,6 @@
 // the body's faces (as the main recogniser does before it classifies) and then creates the
 // process-wide top-face recogniser, and readable answers for the assertions.
 #include <gp_Pnt.hxx>
-
 #include <set>
 #include <string>
 
@@ -38,7 +37,7 @@ inline int Category(const QVFACE& face) {
 
 // One region's classification over all faces of the body.
 class Region {
-public:
+ public:
   Region(const QVBODY& body, const QVFACE& reference, double thickness)
       : Region(FacesOf(body), reference, thickness) {}
   Region(const FaceList& faces, const QVFACE& reference, double thickness) {
@@ -67,7 +66,7 @@ public:
     return SetOf(out);
   }
 
-private:
+ private:
   LumoList<CflFeature*> fillets_;
   ZQVTopFaceRecognizer* recognizer_ = nullptr;
 };

@@ -70,9 +70,8 @@ TEST(CorpusClassification, EveryPartClassifies) {
     const QVFACE reference = LargestPlanarFace(faces);
     FaceList opposite;
     double thickness = 0.0;
-    if (reference.IsNull() ||
-        !ZQVThicknessRecognizer::ComputeThickness(MOD_BODY(holder.get()), reference, opposite,
-                                                  thickness)) {
+    if (reference.IsNull() || !ZQVThicknessRecognizer::ComputeThickness(
+                                  MOD_BODY(holder.get()), reference, opposite, thickness)) {
       std::printf("%-45s no thickness\n", fs::path(path).filename().c_str());
       continue;
     }
@@ -89,8 +88,8 @@ TEST(CorpusClassification, EveryPartClassifies) {
     FaceList tops;
     region->GetTopFaces(tops);
     std::printf("%-45s t=%.3f faces=%d tops=%d planar away from edges=%d paired=%d (%.1f%%)\n",
-                fs::path(path).filename().c_str(), thickness, faces.Count(), tops.Count(),
-                planar, paired, planar ? 100.0 * paired / planar : 0.0);
+                fs::path(path).filename().c_str(), thickness, faces.Count(), tops.Count(), planar,
+                paired, planar ? 100.0 * paired / planar : 0.0);
   }
 }
 

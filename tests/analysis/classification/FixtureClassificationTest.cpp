@@ -6,16 +6,13 @@
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
-#include <BRepPrimAPI_MakeRevol.hxx>
-#include <TopExp_Explorer.hxx>
-#include <TopoDS.hxx>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <vector>
 
-#include "tests/analysis/classification/ClassificationSupport.h"
 #include "tests/analysis/classification/ClassificationShapes.h"
+#include "tests/analysis/classification/ClassificationSupport.h"
 
 namespace {
 
@@ -84,12 +81,11 @@ std::vector<Case> Cases() {
       // it closes the classification as a bottom face.
       {"outer round", {20 + kS, 5, 1 - kS}, kBottom, {}}};
 
-  const std::vector<Probe> plate = {
-      {"top", {5, 5, 1}, kTop, {"bottom"}},
-      {"bottom", {5, 5, 0}, kBottom, {"top"}},
-      {"hole wall", {13, 15, 0.5}, kBetween, {}},
-      {"cutout wall", {25, 15, 0.5}, kBetween, {}},
-      {"outer side", {0, 15, 0.5}, kBetween, {}}};
+  const std::vector<Probe> plate = {{"top", {5, 5, 1}, kTop, {"bottom"}},
+                                    {"bottom", {5, 5, 0}, kBottom, {"top"}},
+                                    {"hole wall", {13, 15, 0.5}, kBetween, {}},
+                                    {"cutout wall", {25, 15, 0.5}, kBetween, {}},
+                                    {"outer side", {0, 15, 0.5}, kBetween, {}}};
 
   // The L revolved a quarter turn about the vertical line x = -5: the bend becomes a torus,
   // the upright leg a pair of cylinders. Profile points (x, z) sit at 45 degrees of the turn.
@@ -106,19 +102,18 @@ std::vector<Case> Cases() {
       {"leg outer", turned(23, 10), kBottom, {"leg inner"}}};
 
   // The closed hem folds back over the base with a gap of 0.02: each layer pairs on its own.
-  const std::vector<Probe> hem = {
-      {"base top", {10, 5, 1}, kTop, {"base bottom"}},
-      {"base bottom", {10, 5, 0}, kBottom, {"base top"}},
-      {"return lower", {10, 5, 1.02}, kTop, {"return upper"}},
-      {"return upper", {10, 5, 2.02}, kBottom, {"return lower"}}};
+  const std::vector<Probe> hem = {{"base top", {10, 5, 1}, kTop, {"base bottom"}},
+                                  {"base bottom", {10, 5, 0}, kBottom, {"base top"}},
+                                  {"return lower", {10, 5, 1.02}, kTop, {"return upper"}},
+                                  {"return upper", {10, 5, 2.02}, kBottom, {"return lower"}}};
 
   return {
       {"plate with hole and cutout", fx::PlateWithHoleAndCutout, 1.0, "top", plate},
       {"L t=1 r=2", [] { return fx::LProfile(); }, 1.0, "base top", LProbes()},
       {"U t=1 r=2", [] { return fx::UProfile(); }, 1.0, "base top", u},
       {"Z t=1 r=2", [] { return fx::ZProfile(); }, 1.0, "base top", z},
-      {"L t=1 with a sharp inner corner", [] { return cls::SharpL(fx::Sheet()); }, 1.0,
-       "base top", sharpL},
+      {"L t=1 with a sharp inner corner", [] { return cls::SharpL(fx::Sheet()); }, 1.0, "base top",
+       sharpL},
       {"L as B-splines", [] { return BRepBuilderAPI_NurbsConvert(fx::LProfile()).Shape(); }, 1.0,
        "base top", LProbes()},
       {"L turned a quarter", [] { return cls::Revolved(fx::LProfile()); }, 1.0, "base top", torus},
@@ -218,7 +213,10 @@ TEST_F(FixtureClassification, DoubleLayersGiveMultipleThicknessPartners) {
   const TopoDS_Shape pad = BRepPrimAPI_MakeBox(gp_Pnt(10, 10, 1), gp_Pnt(20, 20, 2)).Shape();
   const DoubleLayer cases[] = {
       {"plate 40 x 30 x 1 with a doubled pad",
-       BRepAlgoAPI_Fuse(fx::Plate(), pad).Shape(), {15, 15, 2}, {15, 15, 0}, {5, 5, 1}},
+       BRepAlgoAPI_Fuse(fx::Plate(), pad).Shape(),
+       {15, 15, 2},
+       {15, 15, 0},
+       {5, 5, 1}},
       {"hem folded flat on its base", cls::FlatHem(), {10, 5, 2}, {10, 5, 0}, {2, 5, 1}},
   };
   for (const DoubleLayer& c : cases) {

@@ -50,16 +50,15 @@ TEST_P(CorpusThickness, IsTheSheetThicknessOfThePart) {
   EXPECT_GE(opposite.Count(), 1) << c.file;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Parts, CorpusThickness,
-    ::testing::Values(CorpusCase{"thelio-major-internal.step", 1.6},
-                      CorpusCase{"thelio-bottom-tray.step", 1.6},
-                      CorpusCase{"thelio-cage.step", 1.6},
-                      CorpusCase{"thelio-gpu-brace.step", 1.6},
-                      CorpusCase{"thelio-pci-bracket.step", 1.6},
-                      CorpusCase{"thelio-psu-bracket.step", 1.6},
-                      CorpusCase{"macad-ImportedBracket_Source.brep", 10.0},
-                      CorpusCase{"as-sheet-metal-54-shell.brep", 1.2}),
-    [](const auto& info) { return "part" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Parts, CorpusThickness,
+                         ::testing::Values(CorpusCase{"thelio-major-internal.step", 1.6},
+                                           CorpusCase{"thelio-bottom-tray.step", 1.6},
+                                           CorpusCase{"thelio-cage.step", 1.6},
+                                           CorpusCase{"thelio-gpu-brace.step", 1.6},
+                                           CorpusCase{"thelio-pci-bracket.step", 1.6},
+                                           CorpusCase{"thelio-psu-bracket.step", 1.6},
+                                           CorpusCase{"macad-ImportedBracket_Source.brep", 10.0},
+                                           CorpusCase{"as-sheet-metal-54-shell.brep", 1.2}),
+                         [](const auto& info) { return "part" + std::to_string(info.index); });
 
 }  // namespace

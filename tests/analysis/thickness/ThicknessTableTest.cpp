@@ -2,9 +2,9 @@
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRep_Builder.hxx>
 #include <TopoDS_Compound.hxx>
-#include <gp_Trsf.hxx>
 #include <cmath>
 #include <functional>
+#include <gp_Trsf.hxx>
 #include <string>
 
 #include "tests/analysis/thickness/ThicknessTestUtil.h"
@@ -17,9 +17,9 @@ namespace {
 struct PlanarCase {
   std::string name;
   std::function<TopoDS_Shape()> shape;
-  gp_Pnt reference;       // a point on the reference face
-  double thickness;       // expected
-  gp_Pnt opposite;        // a point on the only opposite face
+  gp_Pnt reference;  // a point on the reference face
+  double thickness;  // expected
+  gp_Pnt opposite;   // a point on the only opposite face
 };
 
 const fx::Sheet kSheet{1.5, 2.0, 20.0, 15.0, 10.0};
@@ -29,24 +29,51 @@ std::vector<PlanarCase> PlanarCases() {
   const double t = kSheet.t, r = kSheet.r;
   const double th = kThinHem.t, rh = kThinHem.r;
   return {
-      {"plate 40x30 t=2, top face", [] { return fx::Plate(40, 30, 2); }, {20, 15, 2}, 2.0,
+      {"plate 40x30 t=2, top face",
+       [] { return fx::Plate(40, 30, 2); },
+       {20, 15, 2},
+       2.0,
        {20, 15, 0}},
-      {"L t=1.5 r=2, top of the base leg", [] { return fx::LProfile(kSheet); }, {10, 5, t}, t,
+      {"L t=1.5 r=2, top of the base leg",
+       [] { return fx::LProfile(kSheet); },
+       {10, 5, t},
+       t,
        {10, 5, 0}},
-      {"L t=1.5 r=2, outer face of the upright leg", [] { return fx::LProfile(kSheet); },
-       {20 + r + t, 5, t + r + 7}, t, {20 + r, 5, t + r + 7}},
-      {"U t=1.5 r=2, top of the base leg", [] { return fx::UProfile(kSheet); }, {10, 5, t}, t,
+      {"L t=1.5 r=2, outer face of the upright leg",
+       [] { return fx::LProfile(kSheet); },
+       {20 + r + t, 5, t + r + 7},
+       t,
+       {20 + r, 5, t + r + 7}},
+      {"U t=1.5 r=2, top of the base leg",
+       [] { return fx::UProfile(kSheet); },
+       {10, 5, t},
+       t,
        {10, 5, 0}},
-      {"Z t=1.5 r=2, top of the base leg", [] { return fx::ZProfile(kSheet); }, {10, 5, t}, t,
+      {"Z t=1.5 r=2, top of the base leg",
+       [] { return fx::ZProfile(kSheet); },
+       {10, 5, t},
+       t,
        {10, 5, 0}},
-      {"open hem t=0.2 r=1, top of the return leg", [] { return fx::OpenHem(kThinHem); },
-       {13, 5, 2 * th + 2 * rh}, th, {13, 5, th + 2 * rh}},
-      {"open hem t=1.5 r=2, top of the base leg", [] { return fx::OpenHem(kSheet); }, {10, 5, t},
-       t, {10, 5, 0}},
-      {"closed hem t=1.5, top of the return leg", [] { return fx::ClosedHem(kSheet); },
-       {13, 5, 2 * t + 0.02 * t}, t, {13, 5, t + 0.02 * t}},
+      {"open hem t=0.2 r=1, top of the return leg",
+       [] { return fx::OpenHem(kThinHem); },
+       {13, 5, 2 * th + 2 * rh},
+       th,
+       {13, 5, th + 2 * rh}},
+      {"open hem t=1.5 r=2, top of the base leg",
+       [] { return fx::OpenHem(kSheet); },
+       {10, 5, t},
+       t,
+       {10, 5, 0}},
+      {"closed hem t=1.5, top of the return leg",
+       [] { return fx::ClosedHem(kSheet); },
+       {13, 5, 2 * t + 0.02 * t},
+       t,
+       {13, 5, t + 0.02 * t}},
       {"conical bend t=1.5 r=1..3, top of the base leg",
-       [] { return fx::ConicalBend(kSheet, 1.0, 3.0); }, {10, 5, t}, t, {10, 5, 0}},
+       [] { return fx::ConicalBend(kSheet, 1.0, 3.0); },
+       {10, 5, t},
+       t,
+       {10, 5, 0}},
   };
 }
 
@@ -60,9 +87,9 @@ TEST_P(PlanarThickness, IsTheSheetThicknessWithTheFaceBehind) {
   ASSERT_FALSE(reference.IsNull() || opposite.IsNull()) << c.name;
   LumoEntList<QVFACE> found;
   double thickness = -1.0;
-  ASSERT_EQ(ZQVThicknessRecognizer::ComputeThickness(MOD_BODY(body.get()), reference, found,
-                                                     thickness),
-            1)
+  ASSERT_EQ(
+      ZQVThicknessRecognizer::ComputeThickness(MOD_BODY(body.get()), reference, found, thickness),
+      1)
       << c.name;
   EXPECT_NEAR(thickness, c.thickness, 1e-9) << c.name;
   EXPECT_EQ(AsVector(found), std::vector<QVFACE>{opposite}) << c.name;
@@ -145,15 +172,15 @@ TEST_P(NonPlanarReference, IsSampledOnlyOnRequest) {
 TopoDS_Shape L() { return fx::LProfile(kSheet); }
 TopoDS_Shape Cone() { return fx::ConicalBend(kSheet, 1.0, 3.0); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Variable, NonPlanarReference,
-    ::testing::Values(NonPlanarCase{"L, variable 1", L, "1", 1},
-                      NonPlanarCase{"L, no variable", L, nullptr, 0},
-                      NonPlanarCase{"L, variable '1 '", L, "1 ", 0},
-                      NonPlanarCase{"L, variable 10", L, "10", 0},
-                      NonPlanarCase{"conical bend, variable 1", Cone, "1", 1},
-                      NonPlanarCase{"conical bend, no variable", Cone, nullptr, 0}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Variable, NonPlanarReference,
+                         ::testing::Values(NonPlanarCase{"L, variable 1", L, "1", 1},
+                                           NonPlanarCase{"L, no variable", L, nullptr, 0},
+                                           NonPlanarCase{"L, variable '1 '", L, "1 ", 0},
+                                           NonPlanarCase{"L, variable 10", L, "10", 0},
+                                           NonPlanarCase{"conical bend, variable 1", Cone, "1", 1},
+                                           NonPlanarCase{"conical bend, no variable", Cone, nullptr,
+                                                         0}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 // Faces without an answer: nothing is written.
 TEST(ThicknessNotFound, LeavesTheOutputsAsTheyWere) {
@@ -169,8 +196,8 @@ TEST(ThicknessNotFound, LeavesTheOutputsAsTheyWere) {
     LumoEntList<QVFACE> opposite;
     opposite.Add(bottom);
     double thickness = -1.0;
-    EXPECT_EQ(ZQVThicknessRecognizer::ComputeThickness(MOD_BODY(body.get()), c.reference,
-                                                       opposite, thickness),
+    EXPECT_EQ(ZQVThicknessRecognizer::ComputeThickness(MOD_BODY(body.get()), c.reference, opposite,
+                                                       thickness),
               0)
         << c.name;
     EXPECT_EQ(thickness, -1.0) << c.name;
@@ -185,9 +212,8 @@ TEST(ThicknessOfASheet, IsZero) {
   ASSERT_FALSE(base.IsNull());
   LumoEntList<QVFACE> opposite;
   double thickness = -1.0;
-  EXPECT_EQ(ZQVThicknessRecognizer::ComputeThickness(MOD_BODY(body.get()), base, opposite,
-                                                     thickness),
-            1);
+  EXPECT_EQ(
+      ZQVThicknessRecognizer::ComputeThickness(MOD_BODY(body.get()), base, opposite, thickness), 1);
   EXPECT_EQ(thickness, 0.0);
   EXPECT_EQ(opposite.Count(), 0);
 }

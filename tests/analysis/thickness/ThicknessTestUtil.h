@@ -48,8 +48,9 @@ inline std::vector<QVFACE> CurvedFacesBySize(const QVBODY& body) {
   const LumoEntList<QVFACE> faces = AllFaces(body);
   for (int i = 0; i < faces.Count(); ++i)
     if (MILFace(faces[i]).GetSimplifiedSurfaceType2() == 1) curved.push_back(faces[i]);
-  std::sort(curved.begin(), curved.end(),
-            [](const QVFACE& a, const QVFACE& b) { return MOD_FACE(a).area() < MOD_FACE(b).area(); });
+  std::sort(curved.begin(), curved.end(), [](const QVFACE& a, const QVFACE& b) {
+    return MOD_FACE(a).area() < MOD_FACE(b).area();
+  });
   return curved;
 }
 

@@ -117,6 +117,7 @@ TEST(Coplanarity, PlanarFacesOfListsAndRegionGroups) {
   for (int i = 0; i < faces.Count(); ++i)
     if (MOD_FACE(faces[i]).IsPlanar() == 1) expected.Add(faces[i]);
   EXPECT_EQ(lt::ToVector(ofGroup), lt::ToVector(expected)) << "in the group's order";
+  DeleteRegions(regions);  // a group does not own its regions
 }
 
 TEST(Coplanarity, RepresentativesOfCoplanarGroups) {

@@ -22,6 +22,7 @@
 #include "framework/mil/MODBody.h"
 #include "framework/mil/QVHandles_occt.h"
 #include "tests/fixtures/Fixtures.h"
+#include "tests/fixtures/ScratchFiles.h"
 #include "tests/framework/host/HostTestUtil.h"
 
 namespace {
@@ -52,7 +53,7 @@ TopoDS_Shape FirstShell(const TopoDS_Shape& shape) {
 
 class LoadFile : public testing::Test {
  protected:
-  hosttest::ScratchDir dir_;
+  fx::ScratchDir dir_;
 };
 
 struct Refusal {
@@ -64,19 +65,19 @@ struct Refusal {
 TEST_F(LoadFile, RefusesWhatHoldsNoBodyNamingTheFileAndTheReason) {
   const Refusal cases[] = {
       {"missing.step", [](const std::string&) {}, "no such file"},
-      {"empty.step", [](const std::string& p) { hosttest::WriteText(p, ""); }, "empty"},
-      {"garbage.step", [](const std::string& p) { hosttest::WriteText(p, "not a part\n"); },
+      {"empty.step", [](const std::string& p) { fx::WriteFile(p, ""); }, "empty"},
+      {"garbage.step", [](const std::string& p) { fx::WriteFile(p, "not a part\n"); },
        "STEP reader failed"},
-      {"garbage.igs", [](const std::string& p) { hosttest::WriteText(p, "not a part\n"); },
+      {"garbage.igs", [](const std::string& p) { fx::WriteFile(p, "not a part\n"); },
        "IGES reader"},
-      {"garbage.brep", [](const std::string& p) { hosttest::WriteText(p, "not a part\n"); },
+      {"garbage.brep", [](const std::string& p) { fx::WriteFile(p, "not a part\n"); },
        "not a text or binary BREP"},
       {"edge.brep",
        [](const std::string& p) {
          hosttest::WriteBrep(TopExp_Explorer(fx::Plate(), TopAbs_EDGE).Current(), p);
        },
        "holds no face (found: 1 edge, 2 vertices)"},
-      {"part.xyz", [](const std::string& p) { hosttest::WriteText(p, "not a part\n"); },
+      {"part.xyz", [](const std::string& p) { fx::WriteFile(p, "not a part\n"); },
        "unknown format"},
   };
   for (const Refusal& c : cases) {
@@ -149,7 +150,7 @@ TEST_F(LoadFile, PrintsNothingToStdout) {
   WriteBinaryBrep(part, dir_.File("binary.brep"));
   WriteStep(part, dir_.File("part.step"));
   WriteIges(part, dir_.File("part.igs"));
-  hosttest::WriteText(dir_.File("garbage.step"), "ISO-10303-21;\nrubbish\n");
+  fx::WriteFile(dir_.File("garbage.step"), "ISO-10303-21;\nrubbish\n");
   testing::internal::CaptureStdout();
   for (const char* f : {"binary.brep", "part.step", "part.igs", "garbage.step"})
     QVHostBody body(dir_.File(f).c_str());

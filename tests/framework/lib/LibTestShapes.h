@@ -20,6 +20,7 @@
 #include "framework/mil/MODCoedge.h"
 #include "framework/mil/MODEdge.h"
 #include "framework/mil/MODFace.h"
+#include "tests/fixtures/FaceLists.h"
 
 namespace lt {
 
@@ -58,12 +59,6 @@ inline TopoDS_Shape SplitBy(const TopoDS_Shape& shape, std::initializer_list<Top
   splitter.SetTools(tl);
   splitter.Build();
   return splitter.Shape();
-}
-
-inline LumoEntList<QVFACE> FaceList(std::initializer_list<QVFACE> faces) {
-  LumoEntList<QVFACE> l;
-  for (const QVFACE& f : faces) l.Add(f);
-  return l;
 }
 
 template <class E>

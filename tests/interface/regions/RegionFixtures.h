@@ -31,14 +31,13 @@ inline TopoDS_Shape TwoPlates() {
 // They meet three at a time at non-manifold edges: A, B, C at x = 0; C, D, G at x = 10; D, E, F
 // at x = 20. Every face is a framework region of its own.
 inline const std::vector<std::pair<gp_Pnt, gp_Pnt>>& JunctionSegments() {
-  static const std::vector<std::pair<gp_Pnt, gp_Pnt>> segments = {
-      {{-5, 0, 0}, {0, 0, 0}},    // A
-      {{0, 0, 0}, {0, 0, 5}},     // B
-      {{0, 0, 0}, {10, 0, 0}},    // C
-      {{10, 0, 0}, {20, 0, 0}},   // D
-      {{20, 0, 0}, {20, 0, 5}},   // E
-      {{20, 0, 0}, {25, 0, 0}},   // F
-      {{10, 0, 0}, {10, 0, 5}}};  // G
+  static const std::vector<std::pair<gp_Pnt, gp_Pnt>> segments = {{{-5, 0, 0}, {0, 0, 0}},    // A
+                                                                  {{0, 0, 0}, {0, 0, 5}},     // B
+                                                                  {{0, 0, 0}, {10, 0, 0}},    // C
+                                                                  {{10, 0, 0}, {20, 0, 0}},   // D
+                                                                  {{20, 0, 0}, {20, 0, 5}},   // E
+                                                                  {{20, 0, 0}, {25, 0, 0}},   // F
+                                                                  {{10, 0, 0}, {10, 0, 5}}};  // G
   return segments;
 }
 

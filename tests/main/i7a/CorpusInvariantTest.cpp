@@ -1,9 +1,8 @@
 // Every real part of the corpus is recognised without a crash, from its largest planar face at
 // the thickness measured there, and every face of it ends in exactly one output: a feature, the
 // non-recognised faces or the set-apart faces. Files that do not load are passed over.
-#include <gtest/gtest.h>
-
 #include <dirent.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -70,8 +69,8 @@ TEST_P(CorpusInvariant, EveryFaceEndsInExactlyOneOutput) {
   const mt::RunResult r = mt::Recognize(body, reference, thickness);
   ASSERT_EQ(r.code, 0) << GetParam();
   std::printf("%-44s t %-8.4g faces %4d: %3d walls, %4d non-recognised, %4d set apart\n",
-              GetParam().c_str(), thickness, mt::AllFaces(body).Count(),
-              r.Count(ZQV_FEATURE_WALL), r.nonRecognised.Count(), r.setApart.Count());
+              GetParam().c_str(), thickness, mt::AllFaces(body).Count(), r.Count(ZQV_FEATURE_WALL),
+              r.nonRecognised.Count(), r.setApart.Count());
   mt::ExpectEachFaceInOneOutput(body, r);
 }
 

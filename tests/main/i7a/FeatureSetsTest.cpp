@@ -2,6 +2,8 @@
 // features built by hand over the faces of an L profile (t = 1, r = 2, base 20, leg 15).
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "features/ZQVStampData.h"
 #include "features/ZQVWallData.h"
 #include "foundation/ZQVFeatureAttrib.h"
@@ -170,6 +172,32 @@ TEST_F(LFeatures, FacesOfFlangesSharingFaces) {
   const FaceList faces = recognizer.GetFacesOfFeaturesSharingFaces(overlapping, ZQV_FEATURE_BEND);
   EXPECT_EQ(faces.Count(), 2) << "the bend's faces, each once";
   ZQVFeatureAttrib::DetachFeatures(attached);
+}
+
+// A bend joins the first empty support set of the bend it supports, once; two bends that
+// already support each other are not linked again.
+TEST_F(LFeatures, BendAsSupportOfBend) {
+  ZQVMainRecognizer recognizer(nullptr, nullptr);
+  auto* first = static_cast<ZQVBendData*>(bend);
+  auto* second = own(mt::Make<ZQVCylindricalBendData>(legTop, legBottom));
+  auto sets = [](const ZQVBendData* b) {
+    FeatureList set1, set2;
+    LumoList<int*> o1, o2;
+    b->GetSupportFeatures1(set1, o1);
+    b->GetSupportFeatures2(set2, o2);
+    EXPECT_EQ(o1.Count(), set1.Count());
+    return std::make_pair(set1.Count(), set2.Count());
+  };
+  recognizer.AddBendAsSupportOfBend(first, nullptr);
+  recognizer.AddBendAsSupportOfBend(first, second);
+  EXPECT_EQ(sets(second), std::make_pair(1, 0));
+  recognizer.AddBendAsSupportOfBend(second, first);
+  for (int again = 0; again < 2; ++again) {
+    recognizer.AddBendAsSupportOfBend(first, second);
+    recognizer.AddBendAsSupportOfBend(second, first);
+  }
+  EXPECT_EQ(sets(second), std::make_pair(1, 0));
+  EXPECT_EQ(sets(first), std::make_pair(1, 0));
 }
 
 }  // namespace

@@ -28,8 +28,7 @@ void ExpectNoStrayRecords(const QVBODY& body, const LumoList<ZQVFeatureData*>& o
   for (int i = 0; i < faces.Count(); ++i) {
     LumoList<ZQVFeatureData*> recorded;
     if (const ZQVFeatureAttrib* a = ZQVFeatureAttrib::Find(faces[i])) a->GetFeatures(recorded);
-    if (const ZQVPrePropagAttrib* a = ZQVPrePropagAttrib::Find(faces[i]))
-      a->GetFeatures(recorded);
+    if (const ZQVPrePropagAttrib* a = ZQVPrePropagAttrib::Find(faces[i])) a->GetFeatures(recorded);
     for (int j = 0; j < recorded.Count(); ++j) EXPECT_TRUE(owned.Find(recorded[j]));
   }
 }

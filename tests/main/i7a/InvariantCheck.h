@@ -16,11 +16,10 @@ inline void ExpectEachFaceInOneOutput(const QVBODY& body, const RunResult& r) {
     const int outputs = (featureFaces.Find(faces[i]) ? 1 : 0) +
                         (r.nonRecognised.Find(faces[i]) ? 1 : 0) +
                         (r.setApart.Find(faces[i]) ? 1 : 0);
-    EXPECT_EQ(outputs, 1) << "face " << MOD_FACE(faces[i]).GetPersistentTag() << " in "
-                          << outputs << " outputs";
+    EXPECT_EQ(outputs, 1) << "face " << MOD_FACE(faces[i]).GetPersistentTag() << " in " << outputs
+                          << " outputs";
   }
-  EXPECT_EQ(r.nonRecognised.Count() + r.setApart.Count() + featureFaces.Count(),
-            faces.Count())
+  EXPECT_EQ(r.nonRecognised.Count() + r.setApart.Count() + featureFaces.Count(), faces.Count())
       << "no output holds a face twice or a face of another body";
 }
 

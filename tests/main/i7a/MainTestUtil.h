@@ -2,7 +2,6 @@
 // Features built by hand on fixture faces, for the tests of the feature-set utilities and the
 // main recogniser's queries, and the lookup of fixture faces by a point on them.
 #include <gp_Pnt.hxx>
-
 #include <initializer_list>
 
 #include "features/ZQVBendData.h"

@@ -1,9 +1,8 @@
 #pragma once
 // One recognition of a fixture body through ZQVRecogManager3, read back into plain values: the
 // kind, faces and support count of every feature, the non-recognised and the set-apart faces.
-#include <gp_Pnt.hxx>
-
 #include <functional>
+#include <gp_Pnt.hxx>
 #include <vector>
 
 #include "features/ZQVFeature.h"

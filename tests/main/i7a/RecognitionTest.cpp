@@ -103,8 +103,10 @@ TEST(MainRecognition, ModesExclusionsAndFacesToRemove) {
     QVFACE absent;  // a face no feature holds
   };
   const std::vector<ModeCase> cases = {
-      {"wall mode 3", [](ZQVRecogManager3& m) { m.SetFeatRecogMode(1, ZQV_FEAT_RECOG_OFF); }, 0, reference},
-      {"wall mode 2 without clue faces", [](ZQVRecogManager3& m) { m.SetFeatRecogMode(1, ZQV_FEAT_RECOG_CLUE_FACES_ONLY); }, 0,
+      {"wall mode 3", [](ZQVRecogManager3& m) { m.SetFeatRecogMode(1, ZQV_FEAT_RECOG_OFF); }, 0,
+       reference},
+      {"wall mode 2 without clue faces",
+       [](ZQVRecogManager3& m) { m.SetFeatRecogMode(1, ZQV_FEAT_RECOG_CLUE_FACES_ONLY); }, 0,
        reference},
       {"wall mode 2 with the right leg as clue face",
        [&](ZQVRecogManager3& m) {
@@ -112,10 +114,10 @@ TEST(MainRecognition, ModesExclusionsAndFacesToRemove) {
          m.SetClueFaces(1, right, none);
        },
        1, reference},
-      {"right leg excluded from walls", [&](ZQVRecogManager3& m) { m.SetClueFaces(1, none, right); },
-       2, rightLegInner},
-      {"right leg a face to remove", [&](ZQVRecogManager3& m) { m.SetFacesToRemoveDefinitely(right); },
-       2, rightLegInner},
+      {"right leg excluded from walls",
+       [&](ZQVRecogManager3& m) { m.SetClueFaces(1, none, right); }, 2, rightLegInner},
+      {"right leg a face to remove",
+       [&](ZQVRecogManager3& m) { m.SetFacesToRemoveDefinitely(right); }, 2, rightLegInner},
       {"base a face to remove", [&](ZQVRecogManager3& m) { m.SetFacesToRemoveDefinitely(base); }, 0,
        reference},
   };
@@ -133,8 +135,9 @@ TEST(MainRecognition, ModesExclusionsAndFacesToRemove) {
 TEST(MainRecognition, WallModeThreeLeavesEveryFaceNonRecognisedInBodyOrder) {
   const QVHostBody holder = fx::Body(fx::LProfile());
   const QVBODY body = holder.get();
-  const RunResult r = mt::Recognize(body, fx::FaceAt(body, gp_Pnt(10, 5, 1)), 1.0,
-                                    [](ZQVRecogManager3& m) { m.SetFeatRecogMode(1, ZQV_FEAT_RECOG_OFF); });
+  const RunResult r =
+      mt::Recognize(body, fx::FaceAt(body, gp_Pnt(10, 5, 1)), 1.0,
+                    [](ZQVRecogManager3& m) { m.SetFeatRecogMode(1, ZQV_FEAT_RECOG_OFF); });
   const LumoEntList<QVFACE> faces = mt::AllFaces(body);
   ASSERT_EQ(r.nonRecognised.Count(), faces.Count());
   for (int i = 0; i < faces.Count(); ++i) EXPECT_EQ(r.nonRecognised[i], faces[i]);
@@ -148,8 +151,8 @@ TEST(MainRecognition, ConnectorsOnChangeNothingWithoutBends) {
   const QVBODY body = holder.get();
   const QVFACE reference = fx::FaceAt(body, gp_Pnt(10, 5, 1));
   const RunResult off = mt::Recognize(body, reference, 1.0);
-  const RunResult on = mt::Recognize(body, reference, 1.0,
-                                     [](ZQVRecogManager3& m) { m.SetConnectorsStatus(1); });
+  const RunResult on =
+      mt::Recognize(body, reference, 1.0, [](ZQVRecogManager3& m) { m.SetConnectorsStatus(1); });
   EXPECT_EQ(on.code, 0);
   EXPECT_EQ(on.features.size(), off.features.size());
   EXPECT_EQ(on.Count(ZQV_FEATURE_CONNECTOR), 0);
@@ -159,7 +162,9 @@ TEST(MainRecognition, ConnectorsOnChangeNothingWithoutBends) {
 
 // The application answers 0 from the first report at or above `threshold` percent on.
 int threshold = 101;
-int CancelFrom(const ZQVCallBack& callback) { return callback.GetCallbackPercentStatus() >= threshold ? 0 : 1; }
+int CancelFrom(const ZQVCallBack& callback) {
+  return callback.GetCallbackPercentStatus() >= threshold ? 0 : 1;
+}
 
 struct CancelCase {
   const char* name;
@@ -184,6 +189,86 @@ TEST(MainRecognition, CancellationInTheWallStageAndInThePropagation) {
     EXPECT_EQ(r.Count(ZQV_FEATURE_WALL), c.walls);
     mt::ExpectEachFaceInOneOutput(body, r);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// On a sheet body a wall has top faces only.
+TEST(MainRecognition, SheetBodyWallsHaveTopFacesOnly) {
+  const QVHostBody holder = fx::Body(fx::LSheet());
+  const QVBODY body = holder.get();
+  const QVFACE reference = fx::FaceAt(body, gp_Pnt(10, 5, 1));
+  ASSERT_FALSE(reference.IsNull());
+  const RunResult r = mt::Recognize(body, reference, 1.0);
+  ASSERT_EQ(r.code, 0);
+  EXPECT_EQ(r.Count(ZQV_FEATURE_WALL), 2);
+  for (const mt::FeatureView& wall : r.features) {
+    EXPECT_EQ(wall.top.Count(), 1);
+    EXPECT_EQ(wall.bottom.Count(), 0);
+    EXPECT_EQ(wall.all.Count(), 1);
+  }
+  mt::ExpectEachFaceInOneOutput(body, r);
+}
+
+// A wall clue face on the side of the sheet makes a wall of its own, recognised from the clue
+// face before the wall stage; a clue face that is a top face adds nothing.
+TEST(MainRecognition, WallClueFaces) {
+  const QVHostBody holder = fx::Body(fx::Plate());
+  const QVBODY body = holder.get();
+  const QVFACE reference = fx::FaceAt(body, gp_Pnt(20, 15, 1));
+  const QVFACE side = fx::FaceAt(body, gp_Pnt(0, 15, 0.5));
+  for (const QVFACE& clue : {side, reference}) {
+    LumoEntList<QVFACE> clues;
+    clues.Add(clue);
+    const RunResult r = mt::Recognize(body, reference, 1.0, [&](ZQVRecogManager3& m) {
+      m.SetClueFaces(ZQV_FEATURE_WALL, clues, LumoEntList<QVFACE>());
+    });
+    ASSERT_EQ(r.code, 0);
+    if (clue == side) {
+      ASSERT_EQ(r.Count(ZQV_FEATURE_WALL), 2);
+      EXPECT_EQ(r.Owners(side), 2) << "the side wall's top face and the plate wall's side";
+    } else {
+      EXPECT_EQ(r.Count(ZQV_FEATURE_WALL), 1);
+    }
+    mt::ExpectEachFaceInOneOutput(body, r);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A second run on one session finds its clue face and its reference face carrying the walls of
+// the first run; each of those walls joins the region's lists once, so no closing pass can
+// delete one twice, and the session hands out the same walls again.
+TEST(MainRecognition, SecondRunOnASessionTakesUpTheWallsOnItsFacesOnce) {
+  const QVHostBody holder = fx::Body(fx::Plate());
+  const QVBODY body = holder.get();
+  const QVFACE reference = fx::FaceAt(body, gp_Pnt(20, 15, 1));
+  LumoEntList<QVFACE> clues;
+  clues.Add(fx::FaceAt(body, gp_Pnt(0, 15, 0.5)));
+  ZQVRecogManager3 manager(body, reference);
+  manager.SetClueFaces(ZQV_FEATURE_WALL, clues, LumoEntList<QVFACE>());
+  std::vector<std::vector<QVFACE>> first;
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    ASSERT_TRUE(manager.RecognizeFeatures(1.0).IsSuccess());
+    LumoList<ZQVFeature*> features;
+    manager.GetRecognizedFeatures(features);
+    std::vector<std::vector<QVFACE>> walls;
+    for (int i = 0; i < features.Count(); ++i) {
+      const mt::FeatureView v = mt::View(*features[i]);
+      EXPECT_EQ(v.type, ZQV_FEATURE_WALL);
+      walls.emplace_back();
+      for (int j = 0; j < v.all.Count(); ++j) walls.back().push_back(v.all[j]);
+    }
+    if (run == 0) first = walls;
+    EXPECT_EQ(walls, first);
+    EXPECT_EQ(walls.size(), 2u);
+  }
+  manager.Terminate(body);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace {
 // Faces of fx::LProfile() (t 1, inner radius 2, base 20, leg 15, width 10).
 const gp_Pnt kBaseTop(10, 5, 1), kBaseBottom(10, 5, 0);
 const gp_Pnt kBendInner(21.41421356, 5, 1.58578644), kBendOuter(22.12132034, 5, 0.87867966);
-const gp_Pnt kLegTop(22, 5, 10), kLegBottom(23, 5, 10);
+const gp_Pnt kLegTop(22, 5, 10);
 
 ZQVRecogOptions WithStampClue(const QVFACE& face) {
   ZQVRecogOptions options;

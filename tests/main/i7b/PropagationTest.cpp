@@ -56,7 +56,7 @@ Outcome Recognize(const QVBODY& body, const QVFACE& reference) {
 }
 
 // Faces of fx::LProfile() (t 1, inner radius 2, base 20, leg 15, width 10).
-const gp_Pnt kBaseTop(10, 5, 1), kLegTop(22, 5, 10), kLegBottom(23, 5, 10);
+const gp_Pnt kBaseTop(10, 5, 1), kLegTop(22, 5, 10);
 
 struct PartCase {
   const char* name;

@@ -48,6 +48,9 @@ class RegionFixture {
     ZQVUtil::DeleteListOfFeatureLists(levels);
     recognizer.reset();
     ZQVTopFaceRecognizer::DestroyInstance();
+    LumoList<QVRegion*> regions = group->GetRegions();  // the group does not own them
+    group.reset();
+    DeleteRegions(regions);
     manager.Terminate(body.get());
   }
 

@@ -83,7 +83,7 @@ TEST_F(CflSessionTest, FilletsOfSheetFixtures) {
     SCOPED_TRACE(c.name);
     QVHostBody body = fx::Body(c.shape);
     Found found;
-    cflt::Recognize(cflt::AllFaces(body.get()), found);
+    cflt::Recognize(fx::FacesOf(body.get()), found);
     ASSERT_EQ(found.outcome.code(), 0);
     EXPECT_EQ(found.features.Count(), c.fillets);
     for (const Expect& e : c.expects) {
@@ -116,7 +116,7 @@ std::multiset<int> Values(const LumoList<CflFeature*>& features) {
 TEST_F(CflSessionTest, ConicalBendGivesVariableFillets) {
   QVHostBody body = fx::Body(fx::ConicalBend(fx::Sheet(), 1.0, 3.0));
   Found found;
-  cflt::Recognize(cflt::AllFaces(body.get()), found);
+  cflt::Recognize(fx::FacesOf(body.get()), found);
   ASSERT_EQ(found.features.Count(), 2);
   EXPECT_EQ(Values(found.features), (std::multiset<int>{1, 2}));
   for (int i = 0; i < 2; ++i) {
@@ -132,7 +132,7 @@ TEST_F(CflSessionTest, ConicalBendGivesVariableFillets) {
 TEST_F(CflSessionTest, CornerOfThreeFilletsGivesThreeLoneFillets) {
   QVHostBody body =
       fx::Body(cflt::FilletedBox(2, {gp_Pnt(5, 10, 10), gp_Pnt(10, 5, 10), gp_Pnt(10, 10, 5)}));
-  const LumoEntList<QVFACE> faces = cflt::AllFaces(body.get());
+  const LumoEntList<QVFACE> faces = fx::FacesOf(body.get());
   Found found;
   cflt::Recognize(faces, found);
   ASSERT_EQ(found.features.Count(), 3);
@@ -153,7 +153,7 @@ TEST_F(CflSessionTest, CornerOfThreeFilletsGivesThreeLoneFillets) {
 TEST_F(CflSessionTest, BendCutAcrossChainsItsPieces) {
   QVHostBody body = fx::Body(cflt::LWithBendCutAcross());
   Found found;
-  cflt::Recognize(cflt::AllFaces(body.get()), found);
+  cflt::Recognize(fx::FacesOf(body.get()), found);
   ASSERT_EQ(found.features.Count(), 3);
   const QVFACE a = fx::FaceAt(body.get(), OnLBend(2, 45, 2)),
                b = fx::FaceAt(body.get(), OnLBend(2, 45, 8));
@@ -189,7 +189,7 @@ TEST_F(CflSessionTest, BendCutAcrossChainsItsPieces) {
 TEST_F(CflSessionTest, BendCutAlongGivesPiecesSupportingEachOther) {
   QVHostBody body = fx::Body(cflt::LWithBendCutAlong());
   Found found;
-  cflt::Recognize(cflt::AllFaces(body.get()), found);
+  cflt::Recognize(fx::FacesOf(body.get()), found);
   ASSERT_EQ(found.features.Count(), 3);
   const QVFACE low = fx::FaceAt(body.get(), OnLBend(2, 22.5)),
                high = fx::FaceAt(body.get(), OnLBend(2, 67.5));
@@ -232,7 +232,7 @@ TEST_F(CflSessionTest, NoFilletsWhereNoneMayBe) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     QVHostBody body = fx::Body(c.shape);
-    const LumoEntList<QVFACE> faces = cflt::AllFaces(body.get());
+    const LumoEntList<QVFACE> faces = fx::FacesOf(body.get());
     int curved = 0;
     for (int i = 0; i < faces.Count(); ++i) curved += MOD_FACE(faces[i]).IsPlanar() == 0;
     EXPECT_EQ(curved, c.curvedFaces);
@@ -261,7 +261,7 @@ TEST_F(CflSessionTest, ControlsLimitAngleAndRadius) {
     controls.maxAngleConst = c.maxAngle;
     controls.minRadius = c.minRadius;
     Found found;
-    cflt::Recognize(cflt::AllFaces(body.get()), found, controls);
+    cflt::Recognize(fx::FacesOf(body.get()), found, controls);
     EXPECT_EQ(found.features.Count(), c.fillets);
   }
 }
@@ -281,7 +281,7 @@ TEST_F(CflSessionTest, BadInputIsSkipped) {
   {
     SCOPED_TRACE("null face, face twice, a face of another body");
     Found found;
-    cflt::Recognize(lt::FaceList({QVFACE(), inner, inner, boxFillet}), found);
+    cflt::Recognize(fx::Faces({QVFACE(), inner, inner, boxFillet}), found);
     EXPECT_EQ(found.outcome.code(), 0);
     ASSERT_EQ(found.features.Count(), 1);
     EXPECT_EQ(found.features[0]->GetData()->GetFace(), inner);
@@ -290,16 +290,16 @@ TEST_F(CflSessionTest, BadInputIsSkipped) {
     SCOPED_TRACE("the list is appended to");
     Found found;
     found.features.Add(nullptr);
-    cflt::Recognize(lt::FaceList({inner}), found);
+    cflt::Recognize(fx::Faces({inner}), found);
     EXPECT_EQ(found.features.Count(), 2);
   }
 }
 
 TEST_F(CflSessionTest, SkipMarkedFacesSkipsAttributedFaces) {
   QVHostBody body = fx::Body(fx::UProfile());
-  const LumoEntList<QVFACE> faces = cflt::AllFaces(body.get());
+  const LumoEntList<QVFACE> faces = fx::FacesOf(body.get());
   Found first;
-  cflt::Recognize(lt::FaceList({fx::FaceAt(body.get(), OnLBend(2, 45))}), first);
+  cflt::Recognize(fx::Faces({fx::FaceAt(body.get(), OnLBend(2, 45))}), first);
   ASSERT_EQ(first.features.Count(), 1);
   CflAddFeatureFaceAttribs(first.features);
   CflFilletControls skip;
@@ -317,7 +317,7 @@ TEST_F(CflSessionTest, IncludeChamfersAppendsChainedChamfersAfterFillets) {
   CflFilletControls controls;
   controls.includeChamfers = 1;
   Found found;
-  cflt::Recognize(cflt::AllFaces(body.get()), found, controls);
+  cflt::Recognize(fx::FacesOf(body.get()), found, controls);
   ASSERT_EQ(found.features.Count(), 4);
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(found.features[i]->GetShape()->kind(), 3);

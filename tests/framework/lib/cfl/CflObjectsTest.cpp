@@ -13,7 +13,7 @@ class CflObjectsTest : public CflSessionTest {
   void SetUp() override {
     CflSessionTest::SetUp();
     body_ = fx::Body(cflt::LWithBendCutAcross());
-    cflt::Recognize(cflt::AllFaces(body_.get()), found_);
+    cflt::Recognize(fx::FacesOf(body_.get()), found_);
     ASSERT_EQ(found_.features.Count(), 3);
     piece_ = found_.Of(fx::FaceAt(body_.get(), OnLBend(2, 45, 2)));
     ASSERT_NE(piece_, nullptr);

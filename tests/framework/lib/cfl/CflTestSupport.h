@@ -48,12 +48,6 @@ struct Found {
   }
 };
 
-inline LumoEntList<QVFACE> AllFaces(const QVBODY& body) {
-  LumoEntList<QVFACE> faces;
-  MOD_BODY(body).all_faces(faces);
-  return faces;
-}
-
 inline void Recognize(const LumoEntList<QVFACE>& faces, Found& found,
                       const CflFilletControls& controls = CflFilletControls()) {
   found.outcome = CflRecognizeFilletsLocal(faces, found.features, controls, nullptr);

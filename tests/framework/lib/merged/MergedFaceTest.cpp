@@ -13,7 +13,7 @@
 #include "tests/framework/lib/LibTestShapes.h"
 
 namespace {
-using lt::FaceList;
+using fx::Faces;
 
 // Plate 40 x 30 x 1 whose top face is split in two along x = 15.
 TopoDS_Shape PlateWithSplitTop() {
@@ -121,7 +121,7 @@ TEST_F(MergedFaceTest, ListFormsAndCreatedRecord) {
   ASSERT_FALSE(a.IsNull() || b.IsNull() || bottom.IsNull());
 
   LumoList<QVMergedFace*> merged;
-  GetMergedFaces(FaceList({b, bottom, a}), merged);
+  GetMergedFaces(Faces({b, bottom, a}), merged);
   ASSERT_EQ(merged.Count(), 2);
   EXPECT_EQ(GetCreatedMergedFace(a), nullptr);  // made, but not by CreateMergedFace
   EXPECT_EQ(CreateMergedFace(a), merged[0]);

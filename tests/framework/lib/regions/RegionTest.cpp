@@ -14,7 +14,7 @@
 #include "tests/framework/lib/LibTestShapes.h"
 
 namespace {
-using lt::FaceList;
+using fx::Faces;
 
 // Owns the regions of a test.
 struct Regions {
@@ -111,7 +111,7 @@ TEST(CreateRegions, NonManifoldEdgesSeparateRegions) {
 TEST(CreateRegions, NoLiveFaceGivesNoRegion) {
   LumoList<QVRegion*> out;
   EXPECT_EQ(CreateRegions(LumoEntList<QVFACE>(), out), 0);
-  EXPECT_EQ(CreateRegions(FaceList({QVFACE(), QVFACE()}), out), 0);
+  EXPECT_EQ(CreateRegions(Faces({QVFACE(), QVFACE()}), out), 0);
   EXPECT_EQ(out.Count(), 0);
 }
 
@@ -126,11 +126,11 @@ TEST(QVRegionBoundaries, CountsAndChains) {
     LumoEntList<QVFACE> faces;
     std::vector<int> coedgesPerBoundary;
   } cases[] = {
-      {"plate top", FaceList({plateTop}), {4}},
-      {"plate top and front side", FaceList({plateTop, plateFront}), {6}},
-      {"washer top (ring)", FaceList({fx::FaceAt(washer.get(), gp_Pnt(1, 1, 1))}), {4, 1}},
+      {"plate top", Faces({plateTop}), {4}},
+      {"plate top and front side", Faces({plateTop, plateFront}), {6}},
+      {"washer top (ring)", Faces({fx::FaceAt(washer.get(), gp_Pnt(1, 1, 1))}), {4, 1}},
       {"plate top with hole and cutout",
-       FaceList({fx::FaceAt(cut.get(), gp_Pnt(1, 1, 1))}),
+       Faces({fx::FaceAt(cut.get(), gp_Pnt(1, 1, 1))}),
        {4, 1, 4}},
   };
   for (const Case& c : cases) {
@@ -151,7 +151,7 @@ TEST(QVRegionBoundaries, SeamIsInsideTheRegion) {
   QVHostBody body = fx::Body(Washer());
   const QVFACE wall = fx::FaceAt(body.get(), gp_Pnt(6, 10, 0.5));
   ASSERT_FALSE(wall.IsNull());
-  const QVRegion region(FaceList({wall}));
+  const QVRegion region(Faces({wall}));
   // The hole wall is a full cylinder: its two circles bound it, its seam does not.
   ASSERT_EQ(region.boundaries.Count(), 2);
   for (int i = 0; i < 2; ++i) {
@@ -169,7 +169,7 @@ TEST(QVRegionAround, AdjacentFacesCoedgesAndVertexNeighbours) {
   const QVFACE ul = fx::FaceAt(body.get(), gp_Pnt(0.5, 1.5, 0));
   const QVFACE ur = fx::FaceAt(body.get(), gp_Pnt(1.5, 1.5, 0));
   ASSERT_FALSE(ll.IsNull() || lr.IsNull() || ul.IsNull() || ur.IsNull());
-  const QVRegion region(FaceList({ll}));
+  const QVRegion region(Faces({ll}));
 
   LumoEntList<QVFACE> adjacent;
   LumoEntList<QVCOEDGE> coedges;

@@ -19,7 +19,7 @@
 #include "tests/framework/lib/LibTestShapes.h"
 
 namespace {
-using lt::FaceList;
+using fx::Faces;
 
 TEST(AreConnected, FaceSets) {
   QVHostBody body =
@@ -33,13 +33,13 @@ TEST(AreConnected, FaceSets) {
     LumoEntList<QVFACE> faces;
     int connected;
   } cases[] = {
-      {"empty", FaceList({}), 0},
-      {"one face", FaceList({top}), 1},
-      {"one face twice", FaceList({top, top}), 1},
-      {"top and bottom (opposite)", FaceList({top, bottom}), 0},
-      {"top, bottom and the side joining them", FaceList({bottom, top, front}), 1},
-      {"faces of separate plates", FaceList({top, otherTop}), 0},
-      {"only null faces", FaceList({QVFACE()}), 0},
+      {"empty", Faces({}), 0},
+      {"one face", Faces({top}), 1},
+      {"one face twice", Faces({top, top}), 1},
+      {"top and bottom (opposite)", Faces({top, bottom}), 0},
+      {"top, bottom and the side joining them", Faces({bottom, top, front}), 1},
+      {"faces of separate plates", Faces({top, otherTop}), 0},
+      {"only null faces", Faces({QVFACE()}), 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -50,9 +50,9 @@ TEST(AreConnected, FaceSets) {
 TEST(SortFaceListBasedOnSize, LargestFirstAndStable) {
   QVHostBody body = fx::Body(fx::Plate());
   const std::vector<QVFACE> f = lt::AllFaces(body.get());
-  LumoEntList<QVFACE> one1 = FaceList({f[0]}), three1 = FaceList({f[0], f[1], f[2]});
-  LumoEntList<QVFACE> two = FaceList({f[3], f[4]}), three2 = FaceList({f[3], f[4], f[5]});
-  LumoEntList<QVFACE> one2 = FaceList({f[5]});
+  LumoEntList<QVFACE> one1 = Faces({f[0]}), three1 = Faces({f[0], f[1], f[2]});
+  LumoEntList<QVFACE> two = Faces({f[3], f[4]}), three2 = Faces({f[3], f[4], f[5]});
+  LumoEntList<QVFACE> one2 = Faces({f[5]});
   QVFaceListList groups;
   for (LumoEntList<QVFACE>* g : {&one1, &three1, &two, &three2, &one2}) groups.Add(g);
   QVFaceUtil::SortFaceListBasedOnSize(groups);
@@ -80,7 +80,7 @@ TEST(FindOverlappingFaces, StackedPlatesAndACylinderAbove) {
   ASSERT_FALSE(g.IsNull() || bBottom.IsNull() || bTop.IsNull() || cBottom.IsNull() ||
                rod.IsNull() || farRod.IsNull());
   LumoEntList<QVFACE> out;
-  QVFaceUtil::FindOverlappingFaces(g, FaceList({cBottom, bTop, g, farRod, rod, bBottom}), out);
+  QVFaceUtil::FindOverlappingFaces(g, Faces({cBottom, bTop, g, farRod, rod, bBottom}), out);
   EXPECT_EQ(lt::ToVector(out), (std::vector<QVFACE>{bTop, rod, bBottom}));
 
   // Planes that touch only along an edge share no area.
@@ -88,22 +88,22 @@ TEST(FindOverlappingFaces, StackedPlatesAndACylinderAbove) {
       fx::Body(lt::Compound({fx::Plate(), lt::Box(gp_Pnt(40, 0, 3), gp_Pnt(80, 30, 4))}));
   LumoEntList<QVFACE> none;
   QVFaceUtil::FindOverlappingFaces(fx::FaceAt(touching.get(), gp_Pnt(10, 15, 1)),
-                                   FaceList({fx::FaceAt(touching.get(), gp_Pnt(60, 15, 3))}), none);
+                                   Faces({fx::FaceAt(touching.get(), gp_Pnt(60, 15, 3))}), none);
   EXPECT_EQ(none.Count(), 0);
-  QVFaceUtil::FindOverlappingFaces(QVFACE(), FaceList({g}), none);
+  QVFaceUtil::FindOverlappingFaces(QVFACE(), Faces({g}), none);
   EXPECT_EQ(none.Count(), 0);
 }
 
 TEST(FaceBoxes, UnionAndProjection) {
   QVHostBody body = fx::Body(fx::Plate());
-  const QVBox u = QVFaceUtil::GetUnionBox(FaceList(
+  const QVBox u = QVFaceUtil::GetUnionBox(Faces(
       {fx::FaceAt(body.get(), gp_Pnt(20, 15, 1)), fx::FaceAt(body.get(), gp_Pnt(0, 15, 0.5))}));
   ASSERT_FALSE(u.is_empty());
   EXPECT_NEAR(u.low().x(), 0.0, 1e-6);
   EXPECT_NEAR(u.low().z(), 0.0, 1e-6);
   EXPECT_NEAR(u.high().x(), 40.0, 1e-6);
   EXPECT_NEAR(u.high().y(), 30.0, 1e-6);
-  EXPECT_TRUE(QVFaceUtil::GetUnionBox(FaceList({})).is_empty());
+  EXPECT_TRUE(QVFaceUtil::GetUnionBox(Faces({})).is_empty());
 
   const QVBox box(QVPosition(0, 0, 0), QVPosition(1, 2, 3));
   EXPECT_EQ(QVFaceUtil::GetProjectedBox(box, QVPosition(7, 7, 5), QVUnitVector(0, 0, 1)),

@@ -1,0 +1,242 @@
+// How the cost of a whole recognition grows with the size of the part, on generated bodies:
+// plates with 25, 100, 400 and 1600 through holes or dimples, and stepped channels with 2, 8,
+// 32 and 128 bends. Each run recognises a fresh body (building and releasing it are not timed)
+// from its largest planar face at the known thickness. The per_face counter is the time per
+// face of the body: it should stay flat, or grow at most like log n, along each family; the
+// fitted complexity is printed after each family.
+#include <benchmark/benchmark.h>
+
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRep_Builder.hxx>
+#include <GC_MakeArcOfCircle.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Shape.hxx>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "bench/BenchUtil.h"
+#include "foundation/LumoList.h"
+#include "framework/host/QVHost.h"
+#include "framework/host/QVHost_occt.h"
+#include "framework/mil/MODBody.h"
+#include "framework/mil/MODFace.h"
+#include "interface/ZQVRecogManager3.h"
+
+namespace {
+
+constexpr double kThickness = 1.0;
+constexpr double kPitch = 12.0;  // grid pitch of the holes and dimples
+
+// The shapes of a k x k grid at kPitch over a plate, made by the maker at each grid centre.
+TopoDS_Compound Grid(int k, double z, const std::function<TopoDS_Shape(const gp_Ax2&)>& make) {
+  TopoDS_Compound grid;
+  BRep_Builder builder;
+  builder.MakeCompound(grid);
+  for (int i = 0; i < k; ++i)
+    for (int j = 0; j < k; ++j)
+      builder.Add(grid, make(gp_Ax2(gp_Pnt(kPitch * (i + 0.5), kPitch * (j + 0.5), z),
+                                    gp_Dir(0, 0, 1))));
+  return grid;
+}
+
+int Side(int count) { return static_cast<int>(std::lround(std::sqrt(count))); }
+
+TopoDS_Shape Sheet(int k) {
+  return BRepPrimAPI_MakeBox(kPitch * k, kPitch * k, kThickness).Shape();
+}
+
+// A plate with a grid of through holes of diameter 4, cut in one boolean.
+TopoDS_Shape PlateWithHoles(int holes) {
+  const int k = Side(holes);
+  return BRepAlgoAPI_Cut(Sheet(k), Grid(k, -1.0, [](const gp_Ax2& at) {
+           return BRepPrimAPI_MakeCylinder(at, 2.0, kThickness + 2.0).Shape();
+         })).Shape();
+}
+
+// A plate with a grid of dimples: each a 45 degree frustum raised by kDepth, of base radius
+// kRadius on the top face, with the matching recess under it so that the sheet keeps its
+// thickness through the dimple.
+TopoDS_Shape PlateWithDimples(int dimples) {
+  constexpr double kRadius = 5.0, kDepth = 2.0;
+  const int k = Side(dimples);
+  const double inner = kRadius + kThickness - kThickness * std::sqrt(2.0);
+  TopTools_ListOfShape plate, bumps;
+  plate.Append(Sheet(k));
+  bumps.Append(Grid(k, kThickness, [&](const gp_Ax2& at) {
+    return BRepPrimAPI_MakeCone(at, kRadius, kRadius - kDepth, kDepth).Shape();
+  }));
+  BRepAlgoAPI_Fuse raised;
+  raised.SetArguments(plate);
+  raised.SetTools(bumps);
+  raised.Build();
+  return BRepAlgoAPI_Cut(raised.Shape(), Grid(k, 0.0, [&](const gp_Ax2& at) {
+           return BRepPrimAPI_MakeCone(at, inner, inner - kDepth, kDepth).Shape();
+         })).Shape();
+}
+
+// The walk of a sheet cross-section in the XZ plane from the origin along +X: side A, and side
+// B at kThickness on its left; straight legs and quarter bends of inner radius kBendRadius.
+class Profile {
+ public:
+  void Leg(double length) {
+    a_.Translate(length * d_);
+    sideA_.push_back({a_, a_, false});
+    sideB_.push_back({B(), B(), false});
+  }
+  // Turns a quarter towards side B (counterclockwise) or towards side A.
+  void Bend(bool towardB) {
+    const double turn = (towardB ? 0.5 : -0.5) * M_PI;
+    const gp_Pnt2d centre = towardB ? B().Translated(kBendRadius * Left())
+                                    : a_.Translated(-kBendRadius * Left());
+    const auto rotated = [&](const gp_Pnt2d& p, double f) { return p.Rotated(centre, f * turn); };
+    const gp_Pnt2d a = a_, b = B();
+    a_ = rotated(a, 1.0);
+    d_.Rotate(turn);
+    sideA_.push_back({rotated(a, 0.5), a_, true});
+    sideB_.push_back({rotated(b, 0.5), B(), true});
+  }
+  // The closed cross-section (side A, the end, side B backwards, the start) extruded over y in
+  // [0, width].
+  TopoDS_Shape Extrude(double width) const {
+    BRepBuilderAPI_MakeWire wire;
+    gp_Pnt2d from(0.0, 0.0);
+    for (const Step& step : sideA_) wire.Add(Edge(from, step));
+    const gp_Pnt2d startB(0.0, kThickness);
+    wire.Add(Edge(from, {B(), B(), false}));
+    for (auto step = sideB_.rbegin(); step != sideB_.rend(); ++step) {
+      const gp_Pnt2d to = step + 1 == sideB_.rend() ? startB : (step + 1)->to;
+      wire.Add(Edge(from, {step->mid, to, step->arc}));
+    }
+    const gp_Pnt2d origin(0.0, 0.0);
+    wire.Add(Edge(from, {origin, origin, false}));
+    const TopoDS_Face face = BRepBuilderAPI_MakeFace(wire.Wire(), true).Face();
+    return BRepPrimAPI_MakePrism(face, gp_Vec(0.0, width, 0.0)).Shape();
+  }
+
+ private:
+  static constexpr double kBendRadius = 2.0;
+  struct Step {
+    gp_Pnt2d mid, to;  // for an arc, mid is a point half-way along it
+    bool arc;
+  };
+  static gp_Pnt P(const gp_Pnt2d& p) { return gp_Pnt(p.X(), 0.0, p.Y()); }
+  // The edge from `from` to the step's end; moves `from` there.
+  static TopoDS_Edge Edge(gp_Pnt2d& from, const Step& step) {
+    const TopoDS_Edge edge =
+        step.arc ? BRepBuilderAPI_MakeEdge(GC_MakeArcOfCircle(P(from), P(step.mid), P(step.to)).Value())
+                 : BRepBuilderAPI_MakeEdge(P(from), P(step.to));
+    from = step.to;
+    return edge;
+  }
+  gp_Vec2d Left() const { return gp_Vec2d(-d_.Y(), d_.X()); }
+  gp_Pnt2d B() const { return a_.Translated(kThickness * Left()); }
+
+  gp_Pnt2d a_{0.0, 0.0};
+  gp_Vec2d d_{1.0, 0.0};
+  std::vector<Step> sideA_, sideB_;
+};
+
+// A stepped channel 40 wide: a first leg of 60, then `bends` quarter bends turning up and back
+// in turn, each followed by a leg of 10, so that the section climbs like a staircase. The first
+// leg's faces stay the largest planar faces up to 128 bends.
+TopoDS_Shape Channel(int bends) {
+  Profile profile;
+  profile.Leg(60.0);
+  for (int i = 0; i < bends; ++i) {
+    profile.Bend(i % 2 == 0);
+    profile.Leg(10.0);
+  }
+  return profile.Extrude(40.0);
+}
+
+// A generated body, its face count and the position of its reference face in body order.
+struct Subject {
+  TopoDS_Shape shape;
+  int faces = 0;
+  int reference = -1;
+};
+
+Subject Prepare(const TopoDS_Shape& shape) {
+  Subject s{shape};
+  const QVHostBody body(qv::MakeBody(shape));
+  if (!body) return s;
+  LumoEntList<QVFACE> faces;
+  MOD_BODY(body.get()).all_faces(faces);
+  s.faces = faces.Count();
+  double best = 0.0;
+  for (int i = 0; i < faces.Count(); ++i) {
+    const MOD_FACE face(faces[i]);
+    if (face.IsPlanar() == 1 && face.area() > best) {
+      best = face.area();
+      s.reference = i;
+    }
+  }
+  return s;
+}
+
+// The subject of a family and size, generated once.
+const Subject& Generated(TopoDS_Shape (*make)(int), int size) {
+  static std::map<std::pair<TopoDS_Shape (*)(int), int>, Subject> made;
+  auto it = made.find({make, size});
+  if (it == made.end()) it = made.emplace(std::make_pair(make, size), Prepare(make(size))).first;
+  return it->second;
+}
+
+// Recognises a fresh body of the subject in every iteration.
+void RunRecognition(benchmark::State& state, TopoDS_Shape (*make)(int)) {
+  const Subject& s = Generated(make, static_cast<int>(state.range(0)));
+  if (s.reference < 0) {
+    state.SkipWithError("the generated body has no planar face");
+    return;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    QVHostBody body(qv::MakeBody(s.shape));
+    LumoEntList<QVFACE> faces;
+    MOD_BODY(body.get()).all_faces(faces);
+    state.ResumeTiming();
+    ZQVRecogManager3 manager(body.get(), faces[s.reference]);
+    benchmark::DoNotOptimize(manager.RecognizeFeatures(kThickness).code());
+    manager.Terminate(body.get());
+    state.PauseTiming();
+    body.reset();
+    state.ResumeTiming();
+  }
+  state.counters["faces"] = s.faces;
+  state.counters["per_face"] = benchmark::Counter(
+      s.faces, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.SetComplexityN(s.faces);
+}
+
+void BM_PlateHoles(benchmark::State& state) { RunRecognition(state, PlateWithHoles); }
+void BM_PlateDimples(benchmark::State& state) { RunRecognition(state, PlateWithDimples); }
+void BM_ChannelBends(benchmark::State& state) { RunRecognition(state, Channel); }
+
+// The sizes of a family, in milliseconds, with the fitted complexity.
+void Family(benchmark::internal::Benchmark* b, std::initializer_list<int> sizes) {
+  for (int size : sizes) b->Arg(size);
+  b->Unit(benchmark::kMillisecond)->Complexity();
+}
+void Grids(benchmark::internal::Benchmark* b) { Family(b, {25, 100, 400, 1600}); }
+void Bends(benchmark::internal::Benchmark* b) { Family(b, {2, 8, 32, 128}); }
+
+BENCHMARK(BM_PlateHoles)->Apply(Grids);
+BENCHMARK(BM_PlateDimples)->Apply(Grids);
+BENCHMARK(BM_ChannelBends)->Apply(Bends);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return bench::RunBenchmarks(argc, argv, [](const bench::RatioReporter&) {});
+}

@@ -1,0 +1,164 @@
+// Hem recognition from a support face and a fold face: open hems from either sheet side, closed
+// hems by the fold's radius, the switches of the option record, the faces that are no start of
+// a hem, and the flange-face marks that must not outlive the recogniser.
+#include <cmath>
+
+#include "tests/bendflange/i8b/HemTestSupport.h"
+
+namespace {
+using hemt::FaceList;
+using hemt::OpenHemFaces;
+
+class HemRecognizerTest : public cflt::CflSessionTest {};
+
+constexpr double kPi = 3.14159265358979;
+
+ZQVHemRecogOptions CollectingOptions() {
+  ZQVHemRecogOptions options;
+  options.SetFaceCollectionFlag(1);
+  return options;
+}
+
+TEST_F(HemRecognizerTest, OpenHemIsFoundFromEitherSideWithTheInnerFaceOnTop) {
+  struct Case {
+    const char* name;
+    gp_Pnt face1, face2, pathEdge;
+  } cases[] = {
+      {"from the base top over the inner fold", OpenHemFaces::BaseTop(), OpenHemFaces::InnerFold(),
+       gp_Pnt(20, 5, 1)},
+      {"from the base bottom over the outer fold", OpenHemFaces::BaseBottom(),
+       OpenHemFaces::OuterFold(), gp_Pnt(20, 5, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const hemt::Region region(fx::OpenHem(), OpenHemFaces::BaseTop());
+    ZQVHemRecognizer recognizer;
+    hemt::Hem hem;
+    ASSERT_EQ(recognizer.RecognizeHem(region.At(c.face1), region.At(c.face2), CollectingOptions(),
+                                      &hem.data),
+              1);
+    ASSERT_NE(hem.Flange(), nullptr);
+    EXPECT_EQ(recognizer.GetMode(), ZQV_FLANGE_OPEN_HEM);
+    EXPECT_EQ(hem.data->IsATypeOf(ZQV_FEATURE_OPEN_HEM_FLANGE), 1);
+    EXPECT_EQ(hem.Flange()->GetFlangeType(), ZQV_FLANGE_OPEN_HEM);
+    // A face of the base as face1 that is a bottom face turns the hem over: the inner side of
+    // the fold always ends on top.
+    EXPECT_TRUE(hemt::SameFaces(
+        hem.data->GetTopFaces(),
+        fx::Faces({region.At(OpenHemFaces::InnerFold()), region.At(OpenHemFaces::ReturnUnder())})));
+    EXPECT_TRUE(hemt::SameFaces(
+        hem.data->GetBottomFaces(),
+        fx::Faces({region.At(OpenHemFaces::OuterFold()), region.At(OpenHemFaces::ReturnTop())})));
+    EXPECT_TRUE(hem.data->GetLateralFaces().Find(region.At(OpenHemFaces::ReturnEnd())));
+    EXPECT_NEAR(hem.Flange()->GetAngle(), kPi, 1e-9);
+    EXPECT_NEAR(hem.Flange()->GetBendRadius(), 2.0, 1e-6) << "open hem t=1 r=2: inner radius";
+    const LumoEntList<QVEDGE> path = hem.Flange()->GetPathEdges();
+    ASSERT_EQ(path.Count(), 1);
+    EXPECT_EQ(path[0], region.part.EdgeAt(c.pathEdge.X(), c.pathEdge.Y(), c.pathEdge.Z()));
+    EXPECT_EQ(hem.Flange()->GetProfileEdges().Count(), 2) << "the fold arc and the return line";
+    EXPECT_EQ(hem.Flange()->GetEdgeFaceMap().Count(), 1);
+  }
+}
+
+TEST_F(HemRecognizerTest, MarksLastAsLongAsTheRecognizer) {
+  const hemt::Region region(fx::OpenHem(), OpenHemFaces::BaseTop());
+  hemt::Hem hem;
+  {
+    ZQVHemRecognizer recognizer;
+    ASSERT_EQ(recognizer.RecognizeHem(region.At(OpenHemFaces::BaseTop()),
+                                      region.At(OpenHemFaces::InnerFold()), ZQVHemRecogOptions(),
+                                      &hem.data),
+              1);
+    const struct {
+      gp_Pnt at;
+      int mark;
+    } marks[] = {{OpenHemFaces::BaseTop(), 1},     {OpenHemFaces::BaseBottom(), 1},
+                 {OpenHemFaces::InnerFold(), 3},   {OpenHemFaces::OuterFold(), 3},
+                 {OpenHemFaces::ReturnUnder(), 2}, {OpenHemFaces::ReturnTop(), 2},
+                 {OpenHemFaces::ReturnEnd(), 0}};
+    for (const auto& m : marks)
+      EXPECT_EQ(GetFlangeFaceAttribValue(region.At(m.at)), m.mark)
+          << m.at.X() << " " << m.at.Y() << " " << m.at.Z();
+  }
+  EXPECT_EQ(region.MarkedFaces().Count(), 0);
+}
+
+TEST_F(HemRecognizerTest, FacesThatStartNoHemLeaveTheOutPlaceAndNoMark) {
+  struct Case {
+    const char* name;
+    TopoDS_Shape shape;
+    gp_Pnt face1, face2;
+    int openFlag;
+  } cases[] = {
+      {"face1 null", fx::OpenHem(), gp_Pnt(100, 100, 100), OpenHemFaces::InnerFold(), 1},
+      {"face2 planar", fx::OpenHem(), OpenHemFaces::BaseTop(), OpenHemFaces::ReturnUnder(), 1},
+      {"no candidate anti-parallel to face1", fx::OpenHem(), OpenHemFaces::ReturnEnd(),
+       OpenHemFaces::InnerFold(), 1},
+      {"open hems switched off", fx::OpenHem(), OpenHemFaces::BaseTop(), OpenHemFaces::InnerFold(),
+       0},
+      {"quarter-turn bend", fx::LProfile(), OpenHemFaces::BaseTop(), ft::OnLBend(2.0), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const hemt::Region region(c.shape, OpenHemFaces::BaseTop());
+    ZQVHemRecogOptions options;
+    options.SetOpenHemFlag(c.openFlag);
+    ZQVFeatureData* const sentinel = reinterpret_cast<ZQVFeatureData*>(&options);
+    ZQVFeatureData* out = sentinel;
+    {
+      ZQVHemRecognizer recognizer;
+      EXPECT_EQ(recognizer.RecognizeHem(region.At(c.face1), region.At(c.face2), options, &out), 0);
+      EXPECT_EQ(out, sentinel);
+    }
+    EXPECT_EQ(region.MarkedFaces().Count(), 0);
+  }
+}
+
+TEST_F(HemRecognizerTest, NothingIsRecognisedOutsideARegion) {
+  const ft::Recognised part(fx::OpenHem());
+  ZQVHemRecognizer recognizer;
+  hemt::Hem hem;
+  EXPECT_EQ(
+      recognizer.RecognizeHem(part.At(OpenHemFaces::BaseTop()), part.At(OpenHemFaces::InnerFold()),
+                              ZQVHemRecogOptions(), &hem.data),
+      0);
+  EXPECT_EQ(hem.data, nullptr);
+}
+
+// The closed-hem fixture folds with inner radius 0.01: its diameter is far above the closed-fold
+// limit and the return leg is no multiple-thickness face, so the fold is an open hem bend face.
+TEST_F(HemRecognizerTest, FoldOfRadiusOneHundredthIsOpen) {
+  const hemt::Region region(fx::ClosedHem(), OpenHemFaces::BaseTop());
+  const QVFACE inner = region.At(gp_Pnt(20.01, 5, 1.01));
+  ZQVHemRecognizer recognizer;
+  EXPECT_EQ(recognizer.IsClosedHemBendFace(inner), 0);
+  EXPECT_EQ(recognizer.IsHemBendFace(inner, ZQVHemRecogOptions()), 1);
+  EXPECT_EQ(recognizer.GetMode(), ZQV_FLANGE_OPEN_HEM);
+}
+
+TEST_F(HemRecognizerTest, CollectorExtendsTheHemAlongACutWall) {
+  // The open hem cut at y = 4: the base, the fold and the return leg are two faces each.
+  const hemt::Region region(hemt::CutAcrossWidth(fx::OpenHem(), 4.0), OpenHemFaces::BaseTop());
+  const FaceList nearHalf =
+      fx::Faces({region.At(OpenHemFaces::InnerFold(2)), region.At(OpenHemFaces::ReturnUnder(2))});
+  const FaceList farHalf =
+      fx::Faces({region.At(OpenHemFaces::InnerFold(7)), region.At(OpenHemFaces::ReturnUnder(7))});
+  for (int collect : {0, 1}) {
+    SCOPED_TRACE(collect ? "collecting" : "not collecting");
+    ZQVHemRecogOptions options;
+    options.SetFaceCollectionFlag(collect);
+    ZQVHemRecognizer recognizer;
+    hemt::Hem hem;
+    ASSERT_EQ(recognizer.RecognizeHem(region.At(OpenHemFaces::BaseTop()),
+                                      region.At(OpenHemFaces::InnerFold(2)), options, &hem.data),
+              1);
+    EXPECT_EQ(recognizer.GetFirstFaceGroup().Count(), 2) << "both halves of the base top";
+    FaceList expected = nearHalf;
+    if (collect) expected.AppendList(farHalf);
+    EXPECT_TRUE(hemt::SameFaces(hem.data->GetTopFaces(), expected));
+    EXPECT_EQ(hem.data->GetBottomFaces().Count(), expected.Count());
+    EXPECT_EQ(hem.Flange()->GetEdgeFaceMap().Count(), collect ? 2 : 1);
+    EXPECT_EQ(hem.Flange()->GetPathEdges().Count(), collect ? 2 : 1);
+  }
+}
+}  // namespace
