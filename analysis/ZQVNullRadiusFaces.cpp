@@ -81,9 +81,7 @@ void ZQVTopFaceRecognizer::RunNullRadiusStage(const FaceList& candidates,
     if (!(this->*test)(face, withOpposite, edges)) continue;
     found.AddUnique(face);
     if (!keepEdges) continue;
-    EdgeList*& slot = nullRadiusEdges_[face];
-    delete slot;
-    slot = new EdgeList(edges);
+    StoreListCopy(nullRadiusEdges_, face, edges);
   }
 }
 

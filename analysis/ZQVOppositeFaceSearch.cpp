@@ -125,15 +125,15 @@ void ZQVTopFaceRecognizer::SymmetrizeOppositeMap(const FaceListMap& source, Face
     if (FaceList** own = out.Lookup(key)) {
       if (*own) (*own)->AppendUnique(*faces);
     } else {
-      out[key] = new FaceList(*faces);
+      StoreListCopy(out, key, *faces);
     }
     for (int i = 0; i < faces->Count(); ++i) {
       if (FaceList** other = out.Lookup((*faces)[i])) {
         if (*other) (*other)->AddUnique(key);
       } else {
-        FaceList* back = new FaceList;
-        back->Add(key);
-        out[(*faces)[i]] = back;
+        FaceList back;
+        back.Add(key);
+        StoreListCopy(out, (*faces)[i], back);
       }
     }
   }
@@ -144,9 +144,9 @@ void ZQVTopFaceRecognizer::AddUnconfirmedOpposite(const MOD_FACE& face, const MO
     if (*entry) (*entry)->AddUnique(other);
     return;
   }
-  FaceList* faces = new FaceList;
-  faces->Add(other);
-  unconfirmedOpposites_[face] = faces;
+  FaceList faces;
+  faces.Add(other);
+  StoreListCopy(unconfirmedOpposites_, face, faces);
 }
 
 void ZQVTopFaceRecognizer::AddUnconfirmedOppositePair(const MOD_FACE& a, const MOD_FACE& b) {

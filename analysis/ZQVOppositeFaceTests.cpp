@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "analysis/ZQVTopFaceRecognizer.h"
+#include "foundation/ZQVHandOver.h"
 #include "foundation/ZQVStatics.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/mil/MODCoedge.h"
@@ -57,10 +58,17 @@ Tolerances TolerancesFor(Family family, bool relaxed) {
 // x < y + tol and y - tol < x.
 bool Within(double x, double y, double tol) { return x < y + tol && y - tol < x; }
 
-void DeletePoints(PointList& points) {
-  for (int i = 0; i < points.Count(); ++i) delete points[i];
-  points.Clear();
-}
+// Points made here (boundary and landing points), deleted with the object, so that a failure
+// part-way through a test leaves none behind.
+struct OwnedPoints {
+  OwnedPoints() = default;
+  ~OwnedPoints() {
+    for (int i = 0; i < list.Count(); ++i) delete list[i];
+  }
+  OwnedPoints(const OwnedPoints&) = delete;
+  OwnedPoints& operator=(const OwnedPoints&) = delete;
+  PointList list;
+};
 
 // Boundary points of a: the coedge start points of its inner loops, else of its outer loop.
 void CollectBoundaryPoints(const MOD_FACE& a, PointList& out) {
@@ -113,7 +121,7 @@ int ZQVTopFaceRecognizer::ArePointsOffsetOnFace(const PointList& points, const M
     const QVPosition q = *p - thickness * a.normal(*p);
     QVPosition c = surfaceB.GetClosestPoint(q);
     if (!faceA.IsOnFace(*p, 0)) ++notOnA;
-    landing.Add(new QVPosition(c));
+    HandOver(new QVPosition(c), landing);
     if ((q - c).len() > distanceTol) {
       c = faceB.GetClosestPointOn(q);
       if ((q - c).len() > distanceTol) return 0;
@@ -129,17 +137,13 @@ int ZQVTopFaceRecognizer::ArePointsOffsetOnFace(const PointList& points, const M
 int ZQVTopFaceRecognizer::IsPlanarFaceOffsetTo(const MOD_FACE& a, const MOD_FACE& b,
                                                double thickness, double distanceTol,
                                                double angleTol) {
-  PointList boundary;
-  CollectBoundaryPoints(a, boundary);
-  if (boundary.Count() == 0) return 0;
+  OwnedPoints boundary;
+  CollectBoundaryPoints(a, boundary.list);
+  if (boundary.list.Count() == 0) return 0;
   PointList pair;
-  pair.Add(boundary[0]).Add(FarthestFromFirst(boundary));
-  PointList landing;
-  const int result =
-      ArePointsOffsetOnFace(pair, a, b, thickness, distanceTol, angleTol, landing);
-  DeletePoints(landing);
-  DeletePoints(boundary);
-  return result;
+  pair.Add(boundary.list[0]).Add(FarthestFromFirst(boundary.list));
+  OwnedPoints landing;
+  return ArePointsOffsetOnFace(pair, a, b, thickness, distanceTol, angleTol, landing.list);
 }
 
 int ZQVTopFaceRecognizer::ArePlanarFacesOffsetWith(const MOD_FACE& a, const MOD_FACE& b,
@@ -184,16 +188,17 @@ int ZQVTopFaceRecognizer::IsPlanarOppositePairRelaxed(const MOD_FACE& a, const M
 int ZQVTopFaceRecognizer::IsConicalOffsetPairWith(const MOD_FACE& a, const MOD_FACE& b,
                                                   double thickness, bool relaxed) {
   const Tolerances tol = TolerancesFor(Family::Conical, relaxed);
-  PointList pa, landing;
+  PointList pa;
   GetGridPointsCached(pa, a);
-  int result = ArePointsOffsetOnFace(pa, a, b, thickness, tol.distance, tol.angle, landing);
-  DeletePoints(landing);
-  if (!result) return 0;
+  {
+    OwnedPoints landing;
+    if (!ArePointsOffsetOnFace(pa, a, b, thickness, tol.distance, tol.angle, landing.list))
+      return 0;
+  }
   PointList pb;
   GetGridPointsCached(pb, b);
-  result = ArePointsOffsetOnFace(pb, b, a, thickness, tol.distance, tol.angle, landing);
-  DeletePoints(landing);
-  return result;
+  OwnedPoints landing;
+  return ArePointsOffsetOnFace(pb, b, a, thickness, tol.distance, tol.angle, landing.list);
 }
 
 int ZQVTopFaceRecognizer::IsConicalOffsetPair(const MOD_FACE& a, const MOD_FACE& b,
@@ -211,28 +216,22 @@ int ZQVTopFaceRecognizer::IsConicalOffsetPairRelaxed(const MOD_FACE& a, const MO
 int ZQVTopFaceRecognizer::IsFreeFormOffsetPairWith(const MOD_FACE& a, const MOD_FACE& b,
                                                    double thickness, bool relaxed) {
   const Tolerances tol = TolerancesFor(Family::Spline, relaxed);
-  PointList pa, pb, la, lb, lc;
+  PointList pa, pb;
   GetGridPointsCached(pa, a);
   GetGridPointsCached(pb, b);
-  const bool failA =
-      pa.Count() > 0 && !ArePointsOffsetOnFace(pa, a, b, thickness, tol.distance, tol.angle, la);
-  const bool failB = !ArePointsOffsetOnFace(pb, b, a, thickness, tol.distance, tol.angle, lb);
-  int result;
-  if (failA == failB) {
-    result = failA ? 0 : 1;
-  } else if (failB) {
-    // a passed onto b, b failed onto a: test a's landing points on b back onto a (a face
-    // without grid points is accepted as it stands).
-    result = pa.Count() == 0
-                 ? 1
-                 : ArePointsOffsetOnFace(la, b, a, thickness, tol.distance, tol.angle, lc);
-  } else {
-    result = ArePointsOffsetOnFace(lb, a, b, thickness, tol.distance, tol.angle, lc);
-  }
-  DeletePoints(la);
-  DeletePoints(lb);
-  DeletePoints(lc);
-  return result;
+  OwnedPoints la, lb, lc;
+  const bool failA = pa.Count() > 0 &&
+                     !ArePointsOffsetOnFace(pa, a, b, thickness, tol.distance, tol.angle, la.list);
+  const bool failB =
+      !ArePointsOffsetOnFace(pb, b, a, thickness, tol.distance, tol.angle, lb.list);
+  if (failA == failB) return failA ? 0 : 1;
+  // a passed onto b, b failed onto a: test a's landing points on b back onto a (a face without
+  // grid points is accepted as it stands).
+  if (failB)
+    return pa.Count() == 0
+               ? 1
+               : ArePointsOffsetOnFace(la.list, b, a, thickness, tol.distance, tol.angle, lc.list);
+  return ArePointsOffsetOnFace(lb.list, a, b, thickness, tol.distance, tol.angle, lc.list);
 }
 
 int ZQVTopFaceRecognizer::IsFreeFormOffsetPair(const MOD_FACE& a, const MOD_FACE& b,

@@ -12,10 +12,16 @@ const int kKindNotAnswered = 7;
 // Strictly within QV_RESABS.
 bool IsNear(double a, double b) { return a < b + QV_RESABS && b - QV_RESABS < a; }
 
-// The sample points of a face, deleted with the object.
+// The sample points of a face, deleted with the object (or by the constructor when sampling
+// fails part-way, since no destructor runs then).
 struct SamplePoints {
   explicit SamplePoints(const MOD_FACE& face) {
-    ZQVThicknessRecognizer::GetSamplePoints(points, face);
+    try {
+      ZQVThicknessRecognizer::GetSamplePoints(points, face);
+    } catch (...) {
+      ZQVThicknessRecognizer::DeleteSamplePoints(points);
+      throw;
+    }
   }
   ~SamplePoints() { ZQVThicknessRecognizer::DeleteSamplePoints(points); }
   SamplePoints(const SamplePoints&) = delete;

@@ -166,9 +166,18 @@ void ZQVTopFaceRecognizer::SortUnpairedFaces(const FaceList& withOpposite, FaceL
 
 void ZQVTopFaceRecognizer::ReplaceBySymmetricClosure(FaceListMap& map) {
   FaceListMap symmetric;
-  SymmetrizeOppositeMap(map, symmetric);
-  map.DeleteValuesAndClear();
-  map = symmetric;
+  bool replaced = false;
+  try {
+    SymmetrizeOppositeMap(map, symmetric);
+    map.DeleteValuesAndClear();
+    replaced = true;
+    map = symmetric;
+  } catch (...) {
+    // The closure's lists are symmetric's alone; a failed copy leaves some of them in map too.
+    if (replaced) map.Clear();
+    symmetric.DeleteValuesAndClear();
+    throw;
+  }
 }
 
 // The three null-radius stages in turn, each on the candidates the stages before left; the
@@ -188,12 +197,4 @@ void ZQVTopFaceRecognizer::RecognizeNullRadiusFaces(FaceList& fillets, const Fac
 int ZQVTopFaceRecognizer::GetFaceCategory(const MOD_FACE& face) {
   const ZQVFaceAttrib* attrib = GetFaceAttribute(face);
   return attrib ? attrib->GetValue() : -1;
-}
-
-void ZQVTopFaceRecognizer::StoreListCopy(FaceListMap& map, const QVFACE& key,
-                                         const FaceList& faces) {
-  std::unique_ptr<FaceList> copy(new FaceList(faces));
-  FaceList*& slot = map[key];
-  delete slot;
-  slot = copy.release();
 }

@@ -107,8 +107,9 @@ void ZQVTopFaceRecognizer::ReleaseOwnedObjects() {
   nullRadiusEdges_.DeleteValuesAndClear();
   DeleteElementsAndClear(multiThicknessRecords_);
   DeleteElementsAndClear(faceBoxes_);
-  // The pairing step owns the group lists and deletes them when it completes.
-  faceGroups_.Clear();
+  // The pairing step deletes the group lists when it completes; these are the ones a failure
+  // part-way left.
+  DeleteFaceGroups();
 }
 
 ZQVTopFaceRecognizer* ZQVTopFaceRecognizer::CreateInstance(const FaceList& faces,

@@ -18,6 +18,8 @@
 // (nothing happens when the output is the stored list itself); to add appends only the faces
 // not yet in the output. Lists handed out are the caller's; heap lists kept in the maps are the
 // instance's.
+#include <memory>
+
 #include "features/ZQVFaceProperty.h"
 #include "foundation/LumoList.h"
 #include "foundation/LumoMap.h"
@@ -269,8 +271,15 @@ private:
   void SeedNextPass(GrowthLists& lists);
   // The face's "NUV_ZQV_FACE_ATTRIBUTE" code, or -1 when it has none.
   static int GetFaceCategory(const MOD_FACE& face);
-  // Stores a heap copy of faces under key, deleting the list it replaces.
-  static void StoreListCopy(FaceListMap& map, const QVFACE& key, const FaceList& faces);
+  // Stores a heap copy of list under key, deleting the list it replaces. The copy is held until
+  // its slot takes it, so that a failed allocation leaves no list in no slot.
+  template <class List>
+  static void StoreListCopy(LumoMap<QVFACE, List*>& map, const QVFACE& key, const List& list) {
+    std::unique_ptr<List> copy(new List(list));
+    List*& slot = map[key];
+    delete slot;
+    slot = copy.release();
+  }
 
   FaceList clueFaceUnion_;  // GetAllClueFaces, taken once per classification
   // --- end of classification

@@ -10,20 +10,13 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRep_Builder.hxx>
-#include <IFSelect_ReturnStatus.hxx>
-#include <Interface_Static.hxx>
-#include <Message.hxx>
-#include <Message_Messenger.hxx>
-#include <Message_PrinterOStream.hxx>
-#include <STEPControl_Reader.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Shape.hxx>
 #include <cmath>
-#include <cstdio>
 #include <map>
-#include <string>
 
 #include "analysis/ZQVThicknessRecognizer.h"
+#include "bench/BenchUtil.h"
 #include "foundation/LumoList.h"
 #include "framework/host/QVHost.h"
 #include "framework/host/QVHost_occt.h"
@@ -32,15 +25,7 @@
 
 namespace {
 
-const std::string kPart = std::string(ZQV_CORPUS_DIR) + "/thelio-major-internal.step";
-
-TopoDS_Shape ReadStep(const std::string& path) {
-  STEPControl_Reader reader;
-  Interface_Static::SetCVal("xstep.cascade.unit", "MM");
-  if (reader.ReadFile(path.c_str()) != IFSelect_RetDone) return TopoDS_Shape();
-  reader.TransferRoots();
-  return reader.OneShape();
-}
+using bench::BM_StepRead;
 
 // A plate 10k x 10k x 1.5 (k = holes per row) with a k x k grid of through holes of diameter 4
 // at 10 mm pitch.
@@ -84,7 +69,7 @@ Subject Prepare(const TopoDS_Shape& shape) {
 }
 
 const Subject& Part() {
-  static const Subject part = Prepare(ReadStep(kPart));
+  static const Subject part = Prepare(bench::Part());
   return part;
 }
 
@@ -130,9 +115,6 @@ bool Missing(benchmark::State& state, const Subject& s) {
   return true;
 }
 
-void BM_StepRead(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(ReadStep(kPart));
-}
 void BM_PartCold(benchmark::State& state) {
   if (!Missing(state, Part())) RunCold(state, Part());
 }
@@ -164,38 +146,11 @@ BENCHMARK(BM_PlateWarm)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
 
-// The console report, keeping the real time of each benchmark for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (!r.error_occurred) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void PrintRatios() const {
-    const auto read = times_.find("BM_StepRead");
-    if (read == times_.end() || read->second <= 0.0) return;
-    for (const char* name : {"BM_PartCold", "BM_PartWarm"}) {
-      const auto t = times_.find(name);
-      if (t != times_.end())
-        std::printf("ratio %s / STEP read = %.2f %% (target < 10 %%)\n", name,
-                    100.0 * t->second / read->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  Message::DefaultMessenger()->RemovePrinters(STANDARD_TYPE(Message_PrinterOStream));
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunBenchmarks(argc, argv, [](const bench::RatioReporter& reporter) {
+    reporter.PrintRatio("BM_PartCold", "BM_StepRead", "BM_PartCold / STEP read", 10.0);
+    reporter.PrintRatio("BM_PartWarm", "BM_StepRead", "BM_PartWarm / STEP read", 10.0);
+  });
 }

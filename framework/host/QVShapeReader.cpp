@@ -5,12 +5,15 @@
 #include <BinTools.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <IGESControl_Reader.hxx>
+#include <Interface_Check.hxx>
+#include <Interface_CheckIterator.hxx>
 #include <Interface_Static.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_PrinterOStream.hxx>
 #include <STEPControl_Reader.hxx>
 #include <Standard_Failure.hxx>
+#include <XSControl_WorkSession.hxx>
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -90,12 +93,26 @@ std::string FileProblem(const std::string& path) {
 // Sets the unit of the exchange readers (defined once a reader or controller exists).
 void ReadInMillimetres() { Interface_Static::SetCVal("xstep.cascade.unit", "MM"); }
 
+// The first failure the reader met while loading the file's entities, or empty when none.
+std::string FirstLoadFailure(const Interface_CheckIterator& checks) {
+  for (checks.Start(); checks.More(); checks.Next())
+    if (checks.Value()->HasFailed()) return checks.Value()->CFail(1);
+  return {};
+}
+
+// A file whose entities did not all load (cut short, lines lost: references to entities that
+// are not there) is refused before its transfer, which follows such references and can crash.
 template <class Reader>
 bool ReadExchange(Reader& reader, const std::string& path, TopoDS_Shape& shape, std::string& error,
                   const char* name) {
   ReadInMillimetres();
   if (reader.ReadFile(path.c_str()) != IFSelect_RetDone) {
     error = std::string("the ") + name + " reader failed";
+    return false;
+  }
+  const std::string failure = FirstLoadFailure(reader.WS()->ModelCheckList(false));
+  if (!failure.empty()) {
+    error = std::string("the ") + name + " file is damaged (" + failure + ")";
     return false;
   }
   reader.TransferRoots();
@@ -105,11 +122,17 @@ bool ReadExchange(Reader& reader, const std::string& path, TopoDS_Shape& shape, 
   return false;
 }
 
-// Text first, then binary; a reader that throws on the other kind of file just fails.
+// Text first, then binary; a reader that throws on the other kind of file just fails. The text
+// reader reads from a stream that throws on the first failed read: on a file cut short or
+// garbled, the reader would otherwise go on reading from a failed stream, in some places
+// without end.
 bool ReadBrep(const std::string& path, TopoDS_Shape& shape, std::string& error) {
   const bool text = Guarded(false, [&] {
+    std::ifstream in(path, std::ios::binary);
+    in.exceptions(std::ios::failbit | std::ios::badbit);
     BRep_Builder builder;
-    return BRepTools::Read(shape, path.c_str(), builder) && !shape.IsNull();
+    BRepTools::Read(shape, in, builder);
+    return !shape.IsNull();
   });
   if (text || Guarded(false, [&] {
         shape.Nullify();

@@ -14,7 +14,8 @@ class MOD_SURFACE {
 public:
   MOD_SURFACE() = default;
   explicit MOD_SURFACE(const QVFACE& f) : f_(f) {}
-  // Foot of p on the unbounded canonical surface (on the real surface for free-form faces).
+  // Foot of p on the unbounded canonical surface; for free-form faces, on the surface near the
+  // face (its parameter box grown by a quarter on each side).
   QVPosition GetClosestPoint(const QVPosition& p) const;
 
 protected:

@@ -1,7 +1,9 @@
-// The three recognition managers on a plate: options, recognition, results, the framework
-// sessions and attribute types a session holds, Terminate and calls after it.
+// The three recognition managers on a plate: options, recognition, results, the bend radius (on
+// an L too), the framework sessions and attribute types a session holds, Terminate and calls
+// after it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "features/ZQVEntity.h"
@@ -115,12 +117,49 @@ TEST_F(ManagerTest, LumpManagerWithAndWithoutLumpParameters) {
   }
 }
 
-TEST_F(ManagerTest, BendRadiusIsNotFoundYet) {
+// A planar face of a part without bends: the call succeeds and finds no bend radius.
+TEST_F(ManagerTest, BendRadiusOfAPlateIsZero) {
+  auto expectZero = [this](auto& manager) {
+    double radius = -5.0;
+    EXPECT_TRUE(manager.ComputeBendRadius(faces[0], radius).IsSuccess());
+    EXPECT_EQ(radius, 0.0);
+    manager.Terminate(body.get());
+  };
   ZQVRecogManager3 manager(body.get(), faces[0]);
-  double radius = -5.0;
-  EXPECT_EQ(manager.ComputeBendRadius(faces[0], radius).code(), Code(ZQV_ERROR_api_failed));
-  EXPECT_EQ(radius, -5.0);
-  manager.Terminate(body.get());
+  expectZero(manager);
+  ZQVRecogManager legacy(body.get(), faces[0]);
+  expectZero(legacy);
+}
+
+// On an L, each face of either wall answers the inner radius, whichever bend cylinder the walk
+// meets first; a bend face itself gives no thickness to pair the cylinders by, so the call
+// fails there.
+TEST(ManagerBendRadius, WallFacesOfAnLGiveTheInnerRadiusBendFacesFail) {
+  const double s45 = std::sqrt(0.5);
+  for (const fx::Sheet& s : {fx::Sheet{}, fx::Sheet{2.0, 0.5, 20.0, 15.0, 10.0}}) {
+    SCOPED_TRACE(s.r);
+    const QVHostBody body = fx::Body(fx::LProfile(s));
+    const double y = 0.5 * s.width, legZ = s.t + s.r + 0.5 * s.leg;
+    const gp_Pnt walls[] = {gp_Pnt(0.5 * s.base, y, s.t), gp_Pnt(0.5 * s.base, y, 0.0),
+                            gp_Pnt(s.base + s.r, y, legZ), gp_Pnt(s.base + s.r + s.t, y, legZ)};
+    const gp_Pnt bends[] = {
+        gp_Pnt(s.base + s.r * s45, y, s.t + s.r - s.r * s45),
+        gp_Pnt(s.base + (s.r + s.t) * s45, y, s.t + s.r - (s.r + s.t) * s45)};
+    ZQVRecogManager3 manager(body.get(), fx::FaceAt(body.get(), walls[0]));
+    for (const gp_Pnt& p : walls) {
+      double radius = -5.0;
+      EXPECT_TRUE(manager.ComputeBendRadius(fx::FaceAt(body.get(), p), radius).IsSuccess());
+      EXPECT_NEAR(radius, s.r, 1e-9);
+    }
+    for (const gp_Pnt& p : bends) {
+      const QVFACE face = fx::FaceAt(body.get(), p);
+      ASSERT_FALSE(face.IsNull());
+      double radius = -5.0;
+      EXPECT_EQ(manager.ComputeBendRadius(face, radius).code(), Code(ZQV_ERROR_api_failed));
+      EXPECT_EQ(radius, 0.0);
+    }
+    manager.Terminate(body.get());
+  }
 }
 
 // Whether the session's attribute types are defined: an attribute can then be attached.

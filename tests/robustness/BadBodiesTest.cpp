@@ -18,6 +18,7 @@
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
+#include <cstdio>
 #include <functional>
 #include <gp_Pln.hxx>
 #include <string>
@@ -117,6 +118,7 @@ TEST_P(BadBodies, AreRecognisedOrRefusedInProcessAndByTheTool) {
   for (const char* manager : {"1", "2", "3"}) {
     const rb::ToolRun run = rb::RunTool(std::string("--manager ") + manager, path);
     rb::ExpectCleanEnd(run, std::string(GetParam().name) + ", manager " + manager);
+    std::printf("manager %s: %s", manager, rb::Outcome(run).c_str());
   }
 }
 

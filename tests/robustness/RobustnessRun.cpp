@@ -45,6 +45,12 @@ void ExpectCleanEnd(const ToolRun& run, const std::string& what) {
   }
 }
 
+std::string Outcome(const ToolRun& run) {
+  const size_t summary = run.out.find("\nsummary ");
+  if (run.status == 0 && summary != std::string::npos) return run.out.substr(summary + 1);
+  return "status " + std::to_string(run.status) + ": " + run.err.substr(0, run.err.find('\n') + 1);
+}
+
 void WriteBrep(const TopoDS_Shape& shape, const std::string& path) {
   ASSERT_TRUE(BRepTools::Write(shape, path.c_str())) << path;
 }

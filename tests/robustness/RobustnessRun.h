@@ -22,6 +22,9 @@ ToolRun RunTool(const std::string& arguments, const std::string& file, int secon
 // tool's message on stderr.
 void ExpectCleanEnd(const ToolRun& run, const std::string& what);
 
+// The run in one line: its summary line, or its status and message.
+std::string Outcome(const ToolRun& run);
+
 // Writes the shape to a BREP file at the path.
 void WriteBrep(const TopoDS_Shape& shape, const std::string& path);
 

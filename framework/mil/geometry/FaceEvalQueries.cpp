@@ -69,8 +69,8 @@ bool InsideOrOn(TopAbs_State s) { return s == TopAbs_IN || s == TopAbs_ON; }
 // the exact distance to the face (the foot of a point beside a bend face lies outside it).
 gp_Pnt ClosestOnFace(FaceGeomCache& g, const gp_Pnt& p) {
   double distance = 0.0;
-  const gp_Pnt2d uv = g.Project(p, distance);
-  if (InsideOrOn(g.Classify(uv))) return g.surface.Value(uv.X(), uv.Y());
+  gp_Pnt2d uv;
+  if (InsideOrOn(g.ProjectOnFace(p, uv, distance))) return g.surface.Value(uv.X(), uv.Y());
   BRepExtrema_DistShapeShape dist(BRepBuilderAPI_MakeVertex(p).Vertex(), g.face);
   if (dist.IsDone() && dist.NbSolution() > 0) return dist.PointOnShape2(1);
   return g.surface.Value(uv.X(), uv.Y());
@@ -95,8 +95,9 @@ QVPosition MOD_FACE::getPointOnFace() const {
 int MOD_FACE::isOnFace(const QVPosition& p, int /*mode*/) const {
   return qv::WithFace(h_, 0, [&](FaceGeomCache& g) {
     double distance = 0.0;
-    const gp_Pnt2d uv = g.Project(qv::ToPnt(p), distance);
-    return distance <= g.tol && InsideOrOn(g.Classify(uv)) ? 1 : 0;
+    gp_Pnt2d uv;
+    const TopAbs_State state = g.ProjectOnFace(qv::ToPnt(p), uv, distance);
+    return distance <= g.tol && InsideOrOn(state) ? 1 : 0;
   });
 }
 
@@ -122,12 +123,15 @@ QVBox MILFace::GetBox() const {
   return qv::WithFace(h_, QVBox(), [](FaceGeomCache& g) { return g.Box(); });
 }
 
+// A free-form surface answers the foot near the face (within its UV box grown by a quarter):
+// a STEP B-spline reaches far beyond its face, and the offset tests ask where a point lands on
+// the face's own sheet, not on the surface's far extension.
 QVPosition MOD_SURFACE::GetClosestPoint(const QVPosition& p) const {
   return qv::WithFace(f_, QVPosition(), [&](FaceGeomCache& g) {
     const gp_Pnt q = qv::ToPnt(p);
     if (const auto foot = CanonicalFoot(g.Canonical(), q)) return qv::ToPosition(*foot);
     double distance = 0.0;
-    const gp_Pnt2d uv = g.Project(q, distance);
+    const gp_Pnt2d uv = g.Project(q, distance, FaceGeomCache::Reach::Face);
     return qv::ToPosition(g.surface.Value(uv.X(), uv.Y()));
   });
 }

@@ -6,6 +6,7 @@
 #include <GProp_GProps.hxx>
 #include <TopoDS.hxx>
 #include <algorithm>
+#include <cstring>
 
 #include "framework/mil/geometry/FaceGeomCache_occt.h"
 #include "framework/mil/geometry/SharedAxes_occt.h"
@@ -15,6 +16,12 @@ namespace qv {
 namespace {
 // Inset of the sample grids from the UV box border, as a fraction of the box.
 constexpr double kGridMargin = 0.02;
+// Feet kept per face before the store starts over.
+constexpr std::size_t kMaxKeptFeet = 1 << 11;
+
+bool IsFreeForm(GeomAbs_SurfaceType t) {
+  return t == GeomAbs_BSplineSurface || t == GeomAbs_BezierSurface;
+}
 }  // namespace
 
 double TolPt(const TopoDS_Face& f) { return std::max(QV_KERN_RESABS, BRep_Tool::Tolerance(f)); }
@@ -69,11 +76,55 @@ TopAbs_State FaceGeomCache::Classify(const gp_Pnt2d& uv) {
   return classifier_->Perform(uv);
 }
 
-gp_Pnt2d FaceGeomCache::Project(const gp_Pnt& p, double& distance) {
+std::size_t FaceGeomCache::PointKeyHash::operator()(const PointKey& k) const {
+  std::size_t h = 0;
+  for (const std::uint64_t b : k.bits) h = (h ^ std::hash<std::uint64_t>()(b)) * 1099511628211ull;
+  return h;
+}
+
+FaceGeomCache::Foot& FaceGeomCache::FootOf(const gp_Pnt& p, Reach reach) {
+  PointKey key;
+  const double xyz[3] = {p.X(), p.Y(), p.Z()};
+  std::memcpy(key.bits.data(), xyz, sizeof xyz);
+  auto kept = feet_.find(key);
+  if (kept == feet_.end()) {
+    if (feet_.size() >= kMaxKeptFeet) feet_.clear();
+    kept = feet_.emplace(key, ProjectAnew(p, reach)).first;
+  } else if (reach == Reach::Surface && kept->second.reach == Reach::Face) {
+    kept->second = ProjectAnew(p, reach);
+  }
+  return kept->second;
+}
+
+gp_Pnt2d FaceGeomCache::Project(const gp_Pnt& p, double& distance, Reach reach) {
+  const Foot& foot = FootOf(p, reach);
+  distance = foot.distance;
+  return foot.uv;
+}
+
+TopAbs_State FaceGeomCache::ProjectOnFace(const gp_Pnt& p, gp_Pnt2d& uv, double& distance) {
+  Foot& foot = FootOf(p, Reach::Face);
+  if (foot.state == TopAbs_UNKNOWN) foot.state = Classify(foot.uv);
+  uv = foot.uv;
+  distance = foot.distance;
+  return foot.state;
+}
+
+FaceGeomCache::Foot FaceGeomCache::ProjectAnew(const gp_Pnt& p, Reach reach) {
+  Foot foot;
+  if (IsFreeForm(surface.GetType())) {
+    if (!patch_) patch_ = std::make_unique<PatchProjector>(BRep_Tool::Surface(face), UVBounds());
+    const PatchProjector::Result r = patch_->Project(p, foot.uv, foot.distance);
+    if (r == PatchProjector::Result::Inside) return foot;
+    if (r == PatchProjector::Result::Border && reach == Reach::Face) {
+      foot.reach = Reach::Face;
+      return foot;
+    }
+  }
   if (projector_.IsNull()) projector_ = new ShapeAnalysis_Surface(BRep_Tool::Surface(face));
-  const gp_Pnt2d uv = projector_->ValueOfUV(p, tol);
-  distance = projector_->Gap();
-  return uv;
+  foot.uv = projector_->ValueOfUV(p, tol);
+  foot.distance = projector_->Gap();
+  return foot;
 }
 
 bool FaceGeomCache::OutwardNormal(double u, double v, gp_Dir& n) const {
@@ -91,9 +142,11 @@ double FaceGeomCache::Area() {
 
 const QVBox& FaceGeomCache::Box() {
   if (!box_) {
-    // AddOptimal is exact but far too slow on curved faces (seconds on tori).
+    // AddOptimal is exact, cheap on planes and free-form faces but far too slow on other
+    // curved faces (seconds on tori); Add bounds a free-form face by its surface's poles,
+    // which for a STEP B-spline strip span hundreds of times the face.
     Bnd_Box b;
-    if (Canonical().kind == SurfaceKind::Plane)
+    if (Canonical().kind == SurfaceKind::Plane || IsFreeForm(surface.GetType()))
       BRepBndLib::AddOptimal(face, b, Standard_False, Standard_False);
     else
       BRepBndLib::Add(face, b);

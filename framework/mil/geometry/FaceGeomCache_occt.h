@@ -8,15 +8,18 @@
 #include <ShapeAnalysis_Surface.hxx>
 #include <TopoDS_Face.hxx>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <gp_Pnt.hxx>
 #include <gp_Pnt2d.hxx>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/mil/BodyContext_occt.h"
 #include "framework/mil/geometry/CanonicalSurface_occt.h"
+#include "framework/mil/geometry/PatchProjector_occt.h"
 #include "framework/util/QVGeom.h"
 
 namespace qv {
@@ -52,8 +55,16 @@ struct FaceGeomCache {
   std::vector<gp_Pnt2d> GridOnFace(int n);
   // UV state of a point (IN, ON or OUT) from the cached classifier.
   TopAbs_State Classify(const gp_Pnt2d& uv);
-  // UV of the foot of p on the real surface and the distance to it.
-  gp_Pnt2d Project(const gp_Pnt& p, double& distance);
+  // Where the caller needs the foot of a point: anywhere on the surface, or only where it lies
+  // on or near the face (a foot beyond the face classifies OUT whatever it is).
+  enum class Reach { Surface, Face };
+  // UV of the foot of p on the real surface and the distance to it. A free-form surface
+  // answers the foot near the face when there is one (PatchProjector); else, for Reach::Face,
+  // a point of the patch border outside the face; else the foot on the whole surface. The feet
+  // of the latest points are kept: the tests project the same points on a face again and again.
+  gp_Pnt2d Project(const gp_Pnt& p, double& distance, Reach reach = Reach::Surface);
+  // The foot of p with Reach::Face and its UV state, kept with the foot.
+  TopAbs_State ProjectOnFace(const gp_Pnt& p, gp_Pnt2d& uv, double& distance);
   // Outward unit normal at (u, v); false where the surface has no normal.
   bool OutwardNormal(double u, double v, gp_Dir& n) const;
   const gp_Pnt& PointOnFace();
@@ -63,10 +74,30 @@ struct FaceGeomCache {
   const AxialExtents& Axial();
 
  private:
+  // The bits of a point's coordinates: a point projected again gives the same foot.
+  struct PointKey {
+    std::array<std::uint64_t, 3> bits;
+    bool operator==(const PointKey& o) const { return bits == o.bits; }
+  };
+  struct PointKeyHash {
+    std::size_t operator()(const PointKey& k) const;
+  };
+  struct Foot {
+    gp_Pnt2d uv;
+    double distance = 0.0;
+    Reach reach = Reach::Surface;         // Face: the patch border point, not the foot
+    TopAbs_State state = TopAbs_UNKNOWN;  // not classified yet
+  };
+  // The kept foot of p, projected first when there is none for that reach.
+  Foot& FootOf(const gp_Pnt& p, Reach reach);
+  Foot ProjectAnew(const gp_Pnt& p, Reach reach);
+
   std::optional<std::array<double, 4>> uv_;
   std::optional<CanonicalSurface> canonical_;
   std::unique_ptr<BRepTopAdaptor_FClass2d> classifier_;
   Handle(ShapeAnalysis_Surface) projector_;
+  std::unique_ptr<PatchProjector> patch_;  // free-form surfaces only
+  std::unordered_map<PointKey, Foot, PointKeyHash> feet_;
   std::optional<gp_Pnt> pointOnFace_;
   std::optional<double> area_;
   std::optional<QVBox> box_;

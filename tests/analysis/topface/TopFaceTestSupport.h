@@ -5,22 +5,14 @@
 #include <gp_Pnt.hxx>
 
 #include "analysis/ZQVTopFaceRecognizer.h"
-#include "framework/mil/MODBody.h"
+#include "tests/fixtures/FaceLists.h"
 #include "tests/fixtures/Fixtures.h"
 
 namespace tf {
 
-inline LumoEntList<QVFACE> FacesOf(const QVBODY& body) {
-  LumoEntList<QVFACE> faces;
-  MOD_BODY(body).all_faces(faces);
-  return faces;
-}
-
-inline LumoEntList<QVFACE> ListOf(std::initializer_list<QVFACE> faces) {
-  LumoEntList<QVFACE> list;
-  for (const QVFACE& f : faces) list.Add(f);
-  return list;
-}
+// The fixture library's face lists; ListOf is the name these tests give fx::Faces.
+using fx::FacesOf;
+inline constexpr auto ListOf = fx::Faces;
 
 inline void ResetStaticState() {
   const LumoEntList<QVFACE> none;

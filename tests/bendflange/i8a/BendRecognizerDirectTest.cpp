@@ -99,6 +99,32 @@ TEST(BendRecognizerInRegion, CreateBendPutsTheReferenceSideOnTopInEitherOrder) {
   EXPECT_EQ(none, nullptr);
 }
 
+// The user's clue faces of walls, flanges and stamps are no bend faces: a bend face that is one
+// of them is still taken (1) but yields no bend. A checked bend needs a fillet record on every
+// face of its first list, and a fillet face whose supports on both sides are sheet sides passes
+// only where both sides hold a multiple-thickness face (none on an L).
+TEST(BendRecognizerInRegion, ClueFacesAndFacesWithoutFilletGiveNoBend) {
+  const fx::Sheet s;
+  i8c::RegionScope region(fx::LProfile(s), ReferencePoint(s), s.t);
+  const QVFACE inner = region.At(FirstBendPoint(s, 90.0, 0.0));
+  const QVFACE outer = region.At(FirstBendPoint(s, 90.0, s.t));
+  ZQVBendRecognizer recognizer;
+  for (int kind : {1, 6, 7}) {
+    ZQVTopFaceRecognizer::SetClueFaces(kind, i8c::ListOf({inner}));
+    OwnedFeatures made;
+    EXPECT_EQ(recognizer.RecognizeBend(MOD_FACE(inner), MOD_FACE(), made.list), 1) << kind;
+    EXPECT_EQ(made.list.Count(), 0) << kind;
+    ZQVTopFaceRecognizer::SetClueFaces(kind, FaceList());
+  }
+  OwnedFeatures made;
+  EXPECT_EQ(recognizer.CreateCheckedBend(i8c::ListOf({inner, region.At(ReferencePoint(s))}),
+                                         i8c::ListOf({outer}), made.list),
+            0);
+  EXPECT_EQ(recognizer.CreateCheckedBend(i8c::ListOf({inner}), i8c::ListOf({outer}), made.list),
+            0);
+  EXPECT_EQ(made.list.Count(), 0);
+}
+
 TEST(BendRecognizerInRegion, DirectionFollowsTheShapeValueOfTheTopSide) {
   const fx::Sheet s;
   i8c::RegionScope region(fx::ZProfile(s), ReferencePoint(s), s.t);

@@ -1,8 +1,10 @@
-// Recognition of fixture parts through the manager: the walls of plates and bent profiles, the
-// faces left over (the bend faces, until bends are recognised), the recognition modes, excluded
-// faces, faces to remove, connectors and cancellation.
+// Recognition of fixture parts through the manager: the walls and bends of plates and bent
+// profiles, the recognition modes, excluded faces, faces to remove, connectors and
+// cancellation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -19,12 +21,27 @@ using mt::RunResult;
 const double kInnerOff = 1.41421356;  // 2 sin 45
 const double kOuterOff = 2.12132034;  // 3 sin 45
 
+// A bend of a profile: its faces on the reference side (top) and on the other side, the axis
+// (parallel to Y through (x, *, z)), its direction and the top faces of the walls on its two
+// sides.
+struct BendCase {
+  gp_Pnt top, bottom;
+  double axisX, axisZ;
+  int direction;
+  gp_Pnt wallA, wallB;
+};
+
+// A wall by its top face and the bend it rests on (its place in the case's bends; -1: none).
+struct WallCase {
+  gp_Pnt top;
+  int restsOn;
+};
+
 struct PartCase {
   const char* name;
   TopoDS_Shape (*build)();
-  gp_Pnt reference;
-  int walls;
-  std::vector<gp_Pnt> bendFaces;  // left over: set apart as faces of the sheet
+  std::vector<WallCase> walls;  // the first holds the reference face
+  std::vector<BendCase> bends;
 };
 
 TopoDS_Shape Plate() { return fx::Plate(); }
@@ -32,43 +49,103 @@ TopoDS_Shape LProfile() { return fx::LProfile(); }
 TopoDS_Shape UProfile() { return fx::UProfile(); }
 TopoDS_Shape ZProfile() { return fx::ZProfile(); }
 
-const std::vector<gp_Pnt> kRightBend = {gp_Pnt(20 + kInnerOff, 5, 3 - kInnerOff),
-                                        gp_Pnt(20 + kOuterOff, 5, 3 - kOuterOff)};
+const gp_Pnt kBase(10, 5, 1), kRightLeg(22, 5, 10), kLeftLeg(-2, 5, 10), kTopLeg(30, 5, 21);
+// The bend up at the right end of the base, inner side on top: every profile has it.
+const BendCase kRightBend = {gp_Pnt(20 + kInnerOff, 5, 3 - kInnerOff),
+                             gp_Pnt(20 + kOuterOff, 5, 3 - kOuterOff), 20, 3, 1, kBase, kRightLeg};
 
 std::vector<PartCase> Parts() {
-  std::vector<gp_Pnt> u = kRightBend;
-  u.push_back(gp_Pnt(-kInnerOff, 5, 3 - kInnerOff));
-  u.push_back(gp_Pnt(-kOuterOff, 5, 3 - kOuterOff));
-  std::vector<gp_Pnt> z = kRightBend;
-  z.push_back(gp_Pnt(25 - kInnerOff, 5, 18 + kInnerOff));
-  z.push_back(gp_Pnt(25 - kOuterOff, 5, 18 + kOuterOff));
-  return {{"plate 40x30x1", Plate, gp_Pnt(20, 15, 1), 1, {}},
-          {"plate with hole and cutout", fx::PlateWithHoleAndCutout, gp_Pnt(20, 15, 1), 1, {}},
-          {"L t=1 r=2", LProfile, gp_Pnt(10, 5, 1), 2, kRightBend},
-          {"U t=1 r=2", UProfile, gp_Pnt(10, 5, 1), 3, u},
-          {"Z t=1 r=2", ZProfile, gp_Pnt(10, 5, 1), 3, z}};
+  // The U's left bend mirrors the right one; the Z's second bend turns back to +X with its inner
+  // side on the other face, so its reference side is the outer cylinder and its direction -1.
+  const BendCase left = {gp_Pnt(-kInnerOff, 5, 3 - kInnerOff), gp_Pnt(-kOuterOff, 5, 3 - kOuterOff),
+                         0, 3, 1, kBase, kLeftLeg};
+  const BendCase zTop = {gp_Pnt(25 - kOuterOff, 5, 18 + kOuterOff),
+                         gp_Pnt(25 - kInnerOff, 5, 18 + kInnerOff), 25, 18, -1, kRightLeg, kTopLeg};
+  return {{"plate 40x30x1", Plate, {{gp_Pnt(20, 15, 1), -1}}, {}},
+          {"plate with hole and cutout", fx::PlateWithHoleAndCutout, {{gp_Pnt(20, 15, 1), -1}}, {}},
+          {"L t=1 r=2", LProfile, {{kBase, -1}, {kRightLeg, 0}}, {kRightBend}},
+          {"U t=1 r=2", UProfile, {{kBase, -1}, {kRightLeg, 0}, {kLeftLeg, 1}}, {kRightBend, left}},
+          {"Z t=1 r=2", ZProfile, {{kBase, -1}, {kRightLeg, 0}, {kTopLeg, 1}}, {kRightBend, zTop}}};
 }
 
-TEST(MainRecognition, WallsOfPlatesAndProfilesWithTheBendFacesSetApart) {
+// The place in the result of the feature whose top faces hold the face; -1 when none does.
+int PlaceOfTop(const RunResult& r, const QVFACE& face) {
+  for (size_t i = 0; i < r.features.size(); ++i)
+    if (r.features[i].top.Find(face)) return static_cast<int>(i);
+  return -1;
+}
+
+// Each side of the bend (set 1, set 2; or the connector's one set) holds one of the two walls,
+// each with the bend's direction.
+void ExpectRestsOnBothWalls(const RunResult& r, const std::vector<mt::SupportSet>& sets,
+                            const std::vector<int>& walls, int direction) {
+  std::vector<int> places, orientations;
+  for (const mt::SupportSet& set : sets) {
+    places.insert(places.end(), set.places.begin(), set.places.end());
+    orientations.insert(orientations.end(), set.orientations.begin(), set.orientations.end());
+  }
+  std::sort(places.begin(), places.end());
+  std::vector<int> expected = walls;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(places, expected);
+  EXPECT_EQ(orientations, std::vector<int>(walls.size(), direction));
+  for (int place : places) {
+    ASSERT_GE(place, 0);
+    EXPECT_EQ(r.features[place].type, ZQV_FEATURE_WALL);
+  }
+}
+
+// The walls of each leg, the bends between them with their inner radius, angle, axis and
+// direction, and the links between them; every face ends in a feature.
+TEST(MainRecognition, WallsAndBendsOfPlatesAndProfilesHoldEveryFace) {
   for (const PartCase& c : Parts()) {
     SCOPED_TRACE(c.name);
     const QVHostBody holder = fx::Body(c.build());
     const QVBODY body = holder.get();
-    const QVFACE reference = fx::FaceAt(body, c.reference);
+    const QVFACE reference = fx::FaceAt(body, c.walls[0].top);
     const RunResult r = mt::Recognize(body, reference, 1.0);
     ASSERT_EQ(r.code, 0);
-    EXPECT_EQ(r.Count(ZQV_FEATURE_WALL), c.walls);
-    EXPECT_EQ(static_cast<int>(r.features.size()), c.walls);
-    ASSERT_FALSE(r.features.empty());
-    EXPECT_TRUE(r.features[0].top.Find(reference)) << "the first wall is the reference face's";
-    for (const mt::FeatureView& wall : r.features) {
+    EXPECT_EQ(r.Count(ZQV_FEATURE_WALL), static_cast<int>(c.walls.size()));
+    EXPECT_EQ(r.Count(ZQV_FEATURE_BEND), static_cast<int>(c.bends.size()));
+    ASSERT_EQ(r.features.size(), c.walls.size() + c.bends.size());
+    EXPECT_EQ(PlaceOfTop(r, reference), 0) << "the first wall is the reference face's";
+    std::vector<int> bendPlaces;
+    for (const BendCase& b : c.bends) {
+      const int place = PlaceOfTop(r, fx::FaceAt(body, b.top));
+      bendPlaces.push_back(place);
+      ASSERT_GE(place, 0);
+      const mt::FeatureView& bend = r.features[place];
+      EXPECT_EQ(bend.type, ZQV_FEATURE_BEND);
+      EXPECT_NEAR(bend.radius, 2.0, 1e-6) << "the inner radius";
+      EXPECT_NEAR(bend.angleDeg, 90.0, 1e-6);
+      EXPECT_NEAR(std::fabs(bend.axis[1]), 1.0, 1e-9);
+      EXPECT_NEAR(bend.position[0], b.axisX, 1e-6);
+      EXPECT_NEAR(bend.position[2], b.axisZ, 1e-6);
+      EXPECT_EQ(bend.top.Count(), 1);
+      EXPECT_EQ(bend.bottom.Count(), 1);
+      EXPECT_TRUE(bend.bottom.Find(fx::FaceAt(body, b.bottom)));
+      ASSERT_EQ(bend.supportSets.size(), 2u);
+      EXPECT_EQ(bend.supportSets[0].places.size(), 1u);
+      EXPECT_EQ(bend.supportSets[1].places.size(), 1u);
+      ExpectRestsOnBothWalls(
+          r, bend.supportSets,
+          {PlaceOfTop(r, fx::FaceAt(body, b.wallA)), PlaceOfTop(r, fx::FaceAt(body, b.wallB))},
+          b.direction);
+    }
+    for (const WallCase& w : c.walls) {
+      const int place = PlaceOfTop(r, fx::FaceAt(body, w.top));
+      ASSERT_GE(place, 0);
+      const mt::FeatureView& wall = r.features[place];
+      EXPECT_EQ(wall.type, ZQV_FEATURE_WALL);
       EXPECT_EQ(wall.top.Count(), 1);
       EXPECT_EQ(wall.bottom.Count(), 1);
-      EXPECT_EQ(wall.supports, 0) << "no bend to rest on yet";
+      ASSERT_EQ(wall.supportSets.size(), 1u);
+      const std::vector<int> restsOn =
+          w.restsOn < 0 ? std::vector<int>() : std::vector<int>{bendPlaces[w.restsOn]};
+      EXPECT_EQ(wall.supportSets[0].places, restsOn) << "a leg rests on the bend it was reached by";
     }
     EXPECT_EQ(r.nonRecognised.Count(), 0);
-    EXPECT_EQ(r.setApart.Count(), static_cast<int>(c.bendFaces.size()));
-    for (const gp_Pnt& p : c.bendFaces) EXPECT_TRUE(r.setApart.Find(fx::FaceAt(body, p)));
+    EXPECT_EQ(r.setApart.Count(), 0);
     mt::ExpectEachFaceInOneOutput(body, r);
   }
 }
@@ -144,20 +221,41 @@ TEST(MainRecognition, WallModeThreeLeavesEveryFaceNonRecognisedInBodyOrder) {
   EXPECT_EQ(r.setApart.Count(), 0);
 }
 
-// With connectors on, the walls of the U still come out once each and every face is accounted
-// for (without bends no connector can form).
-TEST(MainRecognition, ConnectorsOnChangeNothingWithoutBends) {
-  const QVHostBody holder = fx::Body(fx::UProfile());
-  const QVBODY body = holder.get();
-  const QVFACE reference = fx::FaceAt(body, gp_Pnt(10, 5, 1));
-  const RunResult off = mt::Recognize(body, reference, 1.0);
-  const RunResult on =
-      mt::Recognize(body, reference, 1.0, [](ZQVRecogManager3& m) { m.SetConnectorsStatus(1); });
-  EXPECT_EQ(on.code, 0);
-  EXPECT_EQ(on.features.size(), off.features.size());
-  EXPECT_EQ(on.Count(ZQV_FEATURE_CONNECTOR), 0);
-  EXPECT_EQ(on.setApart.Count(), off.setApart.Count());
-  mt::ExpectEachFaceInOneOutput(body, on);
+// With connectors on, each bend of a profile (no two of them touch) becomes a connector of its
+// own: the bend leaves the result for the connector, which holds its faces and rests on its two
+// walls with its direction; the walls stay as they were.
+TEST(MainRecognition, ConnectorsOnTurnEachBendIntoAConnectorOnItsWalls) {
+  for (const PartCase& c : Parts()) {
+    SCOPED_TRACE(c.name);
+    const QVHostBody holder = fx::Body(c.build());
+    const QVBODY body = holder.get();
+    const QVFACE reference = fx::FaceAt(body, c.walls[0].top);
+    const RunResult r =
+        mt::Recognize(body, reference, 1.0, [](ZQVRecogManager3& m) { m.SetConnectorsStatus(1); });
+    ASSERT_EQ(r.code, 0);
+    EXPECT_EQ(r.Count(ZQV_FEATURE_WALL), static_cast<int>(c.walls.size()));
+    EXPECT_EQ(r.Count(ZQV_FEATURE_BEND), 0);
+    EXPECT_EQ(r.Count(ZQV_FEATURE_CONNECTOR), static_cast<int>(c.bends.size()));
+    EXPECT_EQ(r.features.size(), c.walls.size() + c.bends.size());
+    for (const BendCase& b : c.bends) {
+      const int place = PlaceOfTop(r, fx::FaceAt(body, b.top));
+      ASSERT_GE(place, 0);
+      const mt::FeatureView& connector = r.features[place];
+      EXPECT_EQ(connector.type, ZQV_FEATURE_CONNECTOR);
+      EXPECT_EQ(connector.constituents, std::vector<ZQVFeatureType>{ZQV_FEATURE_BEND});
+      EXPECT_EQ(connector.top.Count(), 1);
+      EXPECT_EQ(connector.bottom.Count(), 1);
+      EXPECT_TRUE(connector.bottom.Find(fx::FaceAt(body, b.bottom)));
+      ASSERT_EQ(connector.supportSets.size(), 1u);
+      ExpectRestsOnBothWalls(
+          r, connector.supportSets,
+          {PlaceOfTop(r, fx::FaceAt(body, b.wallA)), PlaceOfTop(r, fx::FaceAt(body, b.wallB))},
+          b.direction);
+    }
+    EXPECT_EQ(r.nonRecognised.Count(), 0);
+    EXPECT_EQ(r.setApart.Count(), 0);
+    mt::ExpectEachFaceInOneOutput(body, r);
+  }
 }
 
 // The application answers 0 from the first report at or above `threshold` percent on.

@@ -5,6 +5,7 @@
 
 #include "features/ZQVEntity.h"
 #include "features/ZQVFeature.h"
+#include "foundation/ZQVUtil.h"
 #include "framework/mil/MODBody.h"
 #include "interface/ZQVRecogManager3.h"
 #include "tests/fixtures/Fixtures.h"
@@ -13,15 +14,17 @@ namespace {
 
 struct Outcome {
   int walls = 0;
+  int bends = 0;
   int others = 0;
-  LumoEntList<QVFACE> featureFaces;  // every face some feature holds
+  LumoEntList<QVFACE> featureFaces;  // every face some feature holds, once
   LumoEntList<QVFACE> nonRecognised;
   LumoEntList<QVFACE> setApart;
 };
 
 void AddFaces(const LumoList<ZQVEntity*>& entities, LumoEntList<QVFACE>& out) {
-  for (int i = 0; i < entities.Count(); ++i)
-    if (entities[i] && entities[i]->type == 1) out.AddItem(entities[i]->entity);
+  LumoEntList<QVFACE> faces;
+  ZQVUtil::EntitiesToFaces(entities, faces);
+  out.AppendUnique(faces);
 }
 
 // Options are applied by the caller through setup before the recognition.
@@ -35,7 +38,7 @@ Outcome Recognize(const QVBODY& body, const QVFACE& reference, Setup setup) {
   manager.GetRecognizedFeatures(features);
   for (int i = 0; i < features.Count(); ++i) {
     ZQVFeature* f = features[i];
-    (f->IsAKindOf(1) ? outcome.walls : outcome.others)++;
+    (f->IsAKindOf(1) ? outcome.walls : f->IsAKindOf(3) ? outcome.bends : outcome.others)++;
     LumoList<ZQVEntity*> e;
     f->GetTopEntities(e);
     AddFaces(e, outcome.featureFaces);
@@ -63,23 +66,31 @@ struct PartCase {
   TopoDS_Shape shape;
   gp_Pnt reference;
   int walls;
+  int bends;
 };
 
-TEST(PropagationTest, EveryLegOfAPartIsOneWall) {
+// The propagation reaches every leg across the bends: one wall per leg, one bend between two
+// legs, nothing else, and no face is left to the non-recognised lists.
+TEST(PropagationTest, EveryLegIsOneWallAndEveryBendOneBend) {
   fx::Sheet s;
   const PartCase cases[] = {
-      {"plate", fx::Plate(), gp_Pnt(20, 15, 1), 1},
-      {"plate with hole and cutout", fx::PlateWithHoleAndCutout(), gp_Pnt(20, 5, 1), 1},
-      {"L", fx::LProfile(s), kBaseTop, 2},
-      {"U", fx::UProfile(s), kBaseTop, 3},
-      {"Z", fx::ZProfile(s), kBaseTop, 3},
+      {"plate", fx::Plate(), gp_Pnt(20, 15, 1), 1, 0},
+      {"plate with hole and cutout", fx::PlateWithHoleAndCutout(), gp_Pnt(20, 5, 1), 1, 0},
+      {"L", fx::LProfile(s), kBaseTop, 2, 1},
+      {"U", fx::UProfile(s), kBaseTop, 3, 2},
+      {"Z", fx::ZProfile(s), kBaseTop, 3, 2},
   };
   for (const PartCase& c : cases) {
     SCOPED_TRACE(c.name);
     QVHostBody body = fx::Body(c.shape);
     const Outcome o = Recognize(body.get(), fx::FaceAt(body.get(), c.reference));
     EXPECT_EQ(o.walls, c.walls);
-    EXPECT_EQ(o.others, 0) << "no bend, flange or stamp recogniser yet";
+    EXPECT_EQ(o.bends, c.bends);
+    EXPECT_EQ(o.others, 0) << "no flange or stamp on these parts";
+    LumoEntList<QVFACE> all;
+    MOD_BODY(body.get()).all_faces(all);
+    EXPECT_EQ(o.featureFaces.Count(), all.Count());
+    EXPECT_EQ(o.nonRecognised.Count() + o.setApart.Count(), 0);
   }
 }
 

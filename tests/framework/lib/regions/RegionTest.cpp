@@ -6,10 +6,12 @@
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "framework/host/QVHost.h"
 #include "framework/lib/QVRegion.h"
+#include "framework/util/QVAlloc.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/framework/lib/LibTestShapes.h"
 
@@ -113,6 +115,38 @@ TEST(CreateRegions, NoLiveFaceGivesNoRegion) {
   EXPECT_EQ(CreateRegions(LumoEntList<QVFACE>(), out), 0);
   EXPECT_EQ(CreateRegions(Faces({QVFACE(), QVFACE()}), out), 0);
   EXPECT_EQ(out.Count(), 0);
+}
+
+// A failed node allocation ends CreateRegions with std::bad_alloc; the regions that reached
+// the output list are the caller's and none is lost on the way (the sanitizer run checks it).
+TEST(CreateRegions, AFailedAllocationLosesNoRegion) {
+  static int budget = -1;  // node allocations left; -1: unlimited
+  QVHostBody body =
+      fx::Body(lt::Compound({fx::Plate(), lt::Box(gp_Pnt(50, 0, 0), gp_Pnt(90, 30, 1))}));
+  LumoEntList<QVFACE> faces;
+  for (const QVFACE& f : lt::AllFaces(body.get())) faces.Add(f);
+  void* (*const saved)(size_t) = lumoAlloc;
+  lumoAlloc = [](size_t size) -> void* {
+    if (budget == 0) return nullptr;
+    if (budget > 0) --budget;
+    return std::malloc(size);
+  };
+  bool completed = false;
+  for (int allowed = 0; !completed && allowed < 10000; ++allowed) {
+    Regions r;
+    budget = allowed;
+    try {
+      r.count = CreateRegions(faces, r.list);
+      completed = true;
+    } catch (const std::bad_alloc&) {
+    }
+    budget = -1;
+    if (completed) {
+      EXPECT_EQ(r.list.Count(), 2);
+    }
+  }
+  lumoAlloc = saved;
+  EXPECT_TRUE(completed);
 }
 
 TEST(QVRegionBoundaries, CountsAndChains) {
