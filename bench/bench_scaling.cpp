@@ -17,7 +17,6 @@
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRep_Builder.hxx>
 #include <GC_MakeArcOfCircle.hxx>
-#include <TopTools_ListOfShape.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Shape.hxx>
 #include <cmath>
@@ -71,16 +70,11 @@ TopoDS_Shape PlateWithDimples(int dimples) {
   constexpr double kRadius = 5.0, kDepth = 2.0;
   const int k = Side(dimples);
   const double inner = kRadius + kThickness - kThickness * std::sqrt(2.0);
-  TopTools_ListOfShape plate, bumps;
-  plate.Append(Sheet(k));
-  bumps.Append(Grid(k, kThickness, [&](const gp_Ax2& at) {
-    return BRepPrimAPI_MakeCone(at, kRadius, kRadius - kDepth, kDepth).Shape();
-  }));
-  BRepAlgoAPI_Fuse raised;
-  raised.SetArguments(plate);
-  raised.SetTools(bumps);
-  raised.Build();
-  return BRepAlgoAPI_Cut(raised.Shape(), Grid(k, 0.0, [&](const gp_Ax2& at) {
+  const TopoDS_Shape raised = BRepAlgoAPI_Fuse(Sheet(k), Grid(k, kThickness, [](const gp_Ax2& at) {
+                                return BRepPrimAPI_MakeCone(at, kRadius, kRadius - kDepth, kDepth)
+                                    .Shape();
+                              })).Shape();
+  return BRepAlgoAPI_Cut(raised, Grid(k, 0.0, [&](const gp_Ax2& at) {
            return BRepPrimAPI_MakeCone(at, inner, inner - kDepth, kDepth).Shape();
          })).Shape();
 }

@@ -2,7 +2,6 @@
 #include "analysis/ZQVTopFaceRecognizer.h"
 #include "bendflange/ZQVBendRecognizer.h"
 #include "features/ZQVBendData.h"
-#include "features/ZQVEntity.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/QVMergedFace.h"
 #include "framework/mil/MODCoedge.h"
@@ -27,12 +26,6 @@ FaceList GrowLinkedFaces(const MOD_FACE& face, Link link) {
     }
   }
   return work;
-}
-
-LumoList<ZQVEntity*> EntitiesOf(const FaceList& faces) {
-  LumoList<ZQVEntity*> entities;
-  ZQVUtil::FacesToEntities(faces, entities);
-  return entities;
 }
 
 }  // namespace
@@ -89,13 +82,10 @@ int ZQVBendRecognizer::GetBendKind(const FaceList& faces) {
 void ZQVBendRecognizer::SetBendEntities(const FaceList& top, const FaceList& bottom,
                                         ZQVFeatureData* bend) {
   if (!bend) return;
-  bend->SetTopEntities(EntitiesOf(top));
-  bend->SetBottomEntities(EntitiesOf(bottom));
   FaceList lateral, other;
   ZQVUtil::GetSideFacesAcrossAir(top, bottom, lateral);
   ZQVUtil::GetRightAngleSideFaces(top, bottom, other);
-  bend->SetLateralEntities(EntitiesOf(lateral));
-  bend->SetOtherEntities(EntitiesOf(other));
+  bend->SetFaceEntities(top, bottom, lateral, other);
 }
 
 void ZQVBendRecognizer::SetBendEntitiesBySide(const FaceList& a, const FaceList& b,

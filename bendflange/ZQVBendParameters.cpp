@@ -28,35 +28,35 @@ QVFACE MergedFaceOf(const QVFACE& face, bool& merged) {
 }
 
 // Boundary samples of a face in the order the angular span walks them.
-LumoList<QVPosition*> BoundarySamples(const MOD_FACE& face) {
+std::vector<QVPosition> BoundarySamples(const MOD_FACE& face) {
   LumoEntList<QVCOEDGE> coedges;
   face.GetAllCoedges(coedges);
-  LumoList<QVPosition*> samples;
+  std::vector<QVPosition> samples;
   if (coedges.Count() == 1) {
     const MOD_COEDGE c(coedges[0]);
     double t0 = 0.0, t1 = 0.0;
     c.start_end_params_pos(t0, t1);
-    samples.Add(new QVPosition(c.start_pos()));
-    samples.Add(new QVPosition(c.param_pos(t0 + 0.25 * (t1 - t0))));
-    samples.Add(new QVPosition(c.mid_pos()));
-    samples.Add(new QVPosition(c.param_pos(t0 + 0.75 * (t1 - t0))));
+    samples.push_back(c.start_pos());
+    samples.push_back(c.param_pos(t0 + 0.25 * (t1 - t0)));
+    samples.push_back(c.mid_pos());
+    samples.push_back(c.param_pos(t0 + 0.75 * (t1 - t0)));
     return samples;
   }
   for (int i = 0; i < coedges.Count(); ++i) {
     const MOD_COEDGE c(coedges[i]);
-    samples.Add(new QVPosition(c.start_pos()));
-    samples.Add(new QVPosition(c.mid_pos()));
+    samples.push_back(c.start_pos());
+    samples.push_back(c.mid_pos());
   }
   return samples;
 }
 
 // The unit radial directions of the samples around the axis through centre along axis;
 // samples on the axis itself are left out.
-std::vector<QVUnitVector> RadialDirections(const LumoList<QVPosition*>& samples,
+std::vector<QVUnitVector> RadialDirections(const std::vector<QVPosition>& samples,
                                            const QVPosition& centre, const QVUnitVector& axis) {
   std::vector<QVUnitVector> directions;
-  for (int i = 0; i < samples.Count(); ++i) {
-    const QVVector d = *samples[i] - centre;
+  for (const QVPosition& sample : samples) {
+    const QVVector d = sample - centre;
     const QVUnitVector radial = (d - (d % axis) * axis).normalise();
     const QVUnitVector dn = d.normalise();
     if (radial == QVNullVector && (dn == axis || dn == -axis)) continue;
@@ -68,14 +68,13 @@ std::vector<QVUnitVector> RadialDirections(const LumoList<QVPosition*>& samples,
 }  // namespace
 
 double ZQVBendRecognizer::ComputeAngularSpan(const MOD_FACE& face) {
-  LumoList<QVPosition*> samples = BoundarySamples(face);
-  if (samples.Count() == 0) return 0.0;
+  const std::vector<QVPosition> samples = BoundarySamples(face);
+  if (samples.empty()) return 0.0;
   QVPosition centre;
   QVUnitVector axis;
   double r1 = 0.0, r2 = 0.0;
   face.surf_params(centre, axis, r1, r2);
   const std::vector<QVUnitVector> dirs = RadialDirections(samples, centre, axis);
-  for (int i = 0; i < samples.Count(); ++i) delete samples[i];
   double sum = 0.0, highest = 0.0, lowest = 0.0;
   const size_t k = dirs.size();
   for (size_t i = 0; i < k; ++i) {

@@ -2,19 +2,24 @@
 // bends, the checked bend of two face lists, CreateBend and the bend direction.
 #include "bendflange/ZQVBendRecognizer.h"
 
+#include <memory>
+
 #include "analysis/ZQVTopFaceRecognizer.h"
 #include "features/ZQVBendData.h"
 #include "features/ZQVEntity.h"
+#include "foundation/ZQVHandOver.h"
+#include "foundation/ZQVNewRecords.h"
 #include "foundation/ZQVUtil.h"
 
 namespace {
 
 ZQVTopFaceRecognizer* Classification() { return ZQVTopFaceRecognizer::GetInstance(); }
 
-// A new bend data object of kind 4 (cylindrical) or 5 (conical); null for another kind.
-ZQVBendData* NewBend(int kind) {
-  if (kind == 4) return new ZQVCylindricalBendData();
-  if (kind == 5) return new ZQVConicalBendData();
+// A new bend data object of kind 4 (cylindrical) or 5 (conical); null for another kind. The
+// holder deletes it when a failure comes before it is handed over.
+std::unique_ptr<ZQVBendData> NewBend(int kind) {
+  if (kind == 4) return std::make_unique<ZQVCylindricalBendData>();
+  if (kind == 5) return std::make_unique<ZQVConicalBendData>();
   return nullptr;
 }
 
@@ -106,17 +111,17 @@ int ZQVBendRecognizer::RecognizeSheetBodyBend(const MOD_FACE& face, FeatureList&
   FaceList faces;
   CollectBendFaces(face, faces);
   const int kind = GetBendKind(faces);
-  ZQVBendData* bend = NewBend(kind);
+  std::unique_ptr<ZQVBendData> bend = NewBend(kind);
   if (!bend) return 0;
   ZQVTopFaceRecognizer* classification = Classification();
   if (faces.Count() > 0 && classification) {
     if (classification->IsTopFace(MOD_FACE(faces[0])))
-      SetBendEntities(faces, FaceList(), bend);
+      SetBendEntities(faces, FaceList(), bend.get());
     else
-      SetBendEntities(FaceList(), faces, bend);
+      SetBendEntities(FaceList(), faces, bend.get());
   }
-  SetBendParameters(*this, kind, faces, bend);
-  out.Add(bend);
+  SetBendParameters(*this, kind, faces, bend.get());
+  HandOver(bend.release(), out);
   return 1;
 }
 
@@ -127,25 +132,20 @@ void ZQVBendRecognizer::RecognizeNullRadiusBend(const MOD_FACE& face, FeatureLis
   CollectBendFaces(face, faces);
   EdgeList edges;
   GetNullRadiusBendEdgesOfFaces(faces, edges);
-  LumoList<ZQVEntity*> faceEntities, edgeEntities;
-  ZQVUtil::FacesToEntities(faces, faceEntities);
-  ZQVUtil::EdgesToEntities(edges, edgeEntities);
   const int top = classification->IsTopFace(face);
-  if (!top && !classification->IsBottomFace(face)) {
-    ZQVUtil::DeleteEntities(faceEntities);
-    ZQVUtil::DeleteEntities(edgeEntities);
-    return;
-  }
-  auto* bend = new ZQVCylindricalBendData();
-  bend->SetTopEntities(top ? faceEntities : edgeEntities);
-  bend->SetBottomEntities(top ? edgeEntities : faceEntities);
+  if (!top && !classification->IsBottomFace(face)) return;
+  auto bend = std::make_unique<ZQVCylindricalBendData>();
   FaceList lateral;
   GetNullRadiusBendLateralFaces(faces, edges, lateral);
-  LumoList<ZQVEntity*> lateralEntities;
-  ZQVUtil::FacesToEntities(lateral, lateralEntities);
-  bend->SetLateralEntities(lateralEntities);
-  SetNullRadiusBendParameters(face, bend);
-  out.Add(bend);
+  // The face records go to the face's side, the edge records to the other one.
+  ZQVNewRecords<4> made;
+  ZQVUtil::FacesToEntities(faces, made[top ? 0 : 1]);
+  ZQVUtil::EdgesToEntities(edges, made[top ? 1 : 0]);
+  ZQVUtil::FacesToEntities(lateral, made[2]);
+  bend->SwapEntities(made[0], made[1], made[2], made[3]);
+  made.Release();
+  SetNullRadiusBendParameters(face, bend.get());
+  HandOver(bend.release(), out);
 }
 
 int ZQVBendRecognizer::RecognizeBendFromOppositeFaces(const MOD_FACE& face, FeatureList& out) {
@@ -169,7 +169,7 @@ int ZQVBendRecognizer::RecognizeBendFromOppositeFaces(const MOD_FACE& face, Feat
     used.AppendUnique(group);
     ZQVFeatureData* bend = nullptr;
     CreateBend(faces, group, &bend);
-    if (bend) out.Add(bend);
+    if (bend) HandOver(bend, out);
   }
   return 1;
 }
@@ -208,12 +208,12 @@ int ZQVBendRecognizer::CreateCheckedBend(const FaceList& a, const FaceList& b,
   ZQVUtil::SelectFaceListWithCflValueOne(first, second, parameters);
   if (parameters.Count() == 0) parameters = first.Count() > 0 ? first : second;
   const int kind = GetBendKind(parameters);
-  ZQVBendData* bend = NewBend(kind);
+  std::unique_ptr<ZQVBendData> bend = NewBend(kind);
   if (!bend) return 0;
-  SetBendEntities(first, second, bend);
-  SetBendParameters(*this, kind, parameters, bend);
+  SetBendEntities(first, second, bend.get());
+  SetBendParameters(*this, kind, parameters, bend.get());
   bend->SetClueCheckFlag(1);
-  out.Add(bend);
+  HandOver(bend.release(), out);
   return 1;
 }
 
@@ -221,14 +221,11 @@ void ZQVBendRecognizer::CreateBend(const FaceList& a, const FaceList& b, ZQVFeat
   FaceList parameters;
   ZQVUtil::SelectFaceListWithCflValueOne(a, b, parameters);
   const int kind = GetBendKind(parameters);
-  ZQVBendData* bend = NewBend(kind);
-  if (!bend || !out) {
-    delete bend;
-    return;
-  }
-  SetBendEntitiesBySide(a, b, bend);
-  SetBendParameters(*this, kind, parameters, bend);
-  *out = bend;
+  std::unique_ptr<ZQVBendData> bend = NewBend(kind);
+  if (!bend || !out) return;
+  SetBendEntitiesBySide(a, b, bend.get());
+  SetBendParameters(*this, kind, parameters, bend.get());
+  *out = bend.release();
 }
 
 int ZQVBendRecognizer::GetBendDirection(MOD_FACE, ZQVFeatureData* bend) {

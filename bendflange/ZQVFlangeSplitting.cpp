@@ -2,9 +2,13 @@
 // is a chain of its edges with the faces it has at each; an entry is a cut point where its
 // faces hold a top-side face of an earlier flange or its edge is shared by the support face and
 // such a face. Every run of entries between cut points becomes a new hem of the same type.
+#include <memory>
+
 #include "analysis/ZQVTopFaceRecognizer.h"
 #include "bendflange/ZQVFlangeRecognizer.h"
 #include "bendflange/ZQVHemRecognizer.h"
+#include "foundation/LumoDistinct.h"
+#include "foundation/ZQVHandOver.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/mil/MODEdge.h"
 
@@ -64,11 +68,19 @@ void ZQVFlangeRecognizer::SplitFlange(MOD_FACE support, const FaceList& splitFac
   cuts.AppendList(mapCuts);
   RemoveFirstOccurrences(held, faces);
 
+  // The pieces are nobody's until out holds them: a failure deletes those it does not hold.
   FeatureList pieces;
-  SplitFlangeAtEdges(split, cuts, pieces);
-  if (faces.Count() > 0) DeleteFlangesWithFaces(faces, pieces);
-  CopyBendParameters(split, pieces);
-  out.AppendList(pieces);
+  try {
+    SplitFlangeAtEdges(split, cuts, pieces);
+    if (faces.Count() > 0) DeleteFlangesWithFaces(faces, pieces);
+    CopyBendParameters(split, pieces);
+    out.AppendList(pieces);
+  } catch (...) {
+    ForEachDistinct(pieces, [&out](ZQVFeatureData* piece) {
+      if (!out.Find(piece)) delete piece;
+    });
+    throw;
+  }
   delete split;
   // The flange is gone; the caller's pointer must not reach it any more.
   *flange = nullptr;
@@ -126,9 +138,7 @@ void ZQVFlangeRecognizer::SplitFlangeAtEdges(ZQVFeatureData* flange, const EdgeL
   if (map.Count() == 0) return;
   EdgeList marked;
   MarkSplitEdges(map, cuts, marked);
-  FeatureList made;
-  CreateFlangesFromEdgeRuns(data->GetFlangeType(), map, marked, made);
-  pieces.AppendList(made);
+  CreateFlangesFromEdgeRuns(data->GetFlangeType(), map, marked, pieces);
 }
 
 void ZQVFlangeRecognizer::MarkSplitEdges(const ZQVEdgeFaceMap& map, const EdgeList& cuts,
@@ -179,7 +189,7 @@ void ZQVFlangeRecognizer::CreateFlangesFromEdgeRuns(int flangeType, const ZQVEdg
     if (run.Count() == 0) return;
     ZQVFeatureData* piece = nullptr;
     CreateFlangeFromEdges(flangeType, map, run, &piece);
-    if (piece) pieces.Add(piece);
+    if (piece) HandOver(piece, pieces);
     ClearUsedEdges(marked, run);
   }
 }
@@ -189,6 +199,8 @@ void ZQVFlangeRecognizer::CreateFlangeFromEdges(int flangeType, const ZQVEdgeFac
   ZQVHemRecognizer hems;
   ZQVFeatureData* data = nullptr;
   hems.CreateHemData(flangeType, &data);
+  // The piece is the caller's only once *out holds it; a failure before deletes it.
+  std::unique_ptr<ZQVFeatureData> held(data);
   FaceList top;
   FaceList bottom;
   ZQVEdgeFaceMap pieceMap;
@@ -204,7 +216,7 @@ void ZQVFlangeRecognizer::CreateFlangeFromEdges(int flangeType, const ZQVEdgeFac
     flange->SetEdgeFaceMap(pieceMap);
     if (!hems.ComputeProfileAndPath(&data)) hems.ComputeProfileByCollector(&data);
   }
-  *out = data;
+  *out = held.release();
 }
 
 void ZQVFlangeRecognizer::ClearUsedEdges(EdgeList& marked, const EdgeList& used) {

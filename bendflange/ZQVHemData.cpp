@@ -2,8 +2,11 @@
 // lists (top and bottom faces, lateral faces, faces at a right angle) and its edge-to-faces map
 // along the edges it shares with the first face group.
 #include "analysis/ZQVTopFaceRecognizer.h"
+#include <memory>
+
 #include "bendflange/ZQVHemRecognizer.h"
 #include "features/ZQVFlangeData.h"
+#include "foundation/ZQVNewRecords.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/mil/MODEdge.h"
 
@@ -26,13 +29,15 @@ void ZQVHemRecognizer::CreateHem(const FaceList& faces, ZQVFeatureData** out) {
   ZQVFeatureData* hem = nullptr;
   CreateHemData(mode_, &hem);
   if (!hem) return;
+  // The hem is the caller's only once *out holds it; a failure before deletes it.
+  std::unique_ptr<ZQVFeatureData> held(hem);
   FillHemEntities(faces, opposite, &hem);
   EdgeList edges;
   GetFirstGroupEdges(faces, edges);
   ZQVEdgeFaceMap map;
   ZQVUtil::MapEdgesToFaces(edges, faces, map);
   static_cast<ZQVFlangeData*>(hem)->SetEdgeFaceMap(map);
-  *out = hem;
+  *out = held.release();
 }
 
 void ZQVHemRecognizer::GetFirstGroupEdges(const FaceList& faces, EdgeList& out) {
@@ -49,26 +54,23 @@ void ZQVHemRecognizer::FillHemEntities(const FaceList& top, const FaceList& bott
                                        ZQVFeatureData** out) {
   auto* hem = out ? dynamic_cast<ZQVFlangeData*>(*out) : nullptr;
   if (!hem) return;
-  LumoList<ZQVEntity*> topEntities;
-  LumoList<ZQVEntity*> bottomEntities;
-  ZQVUtil::FacesToEntities(top, topEntities);
-  ZQVUtil::FacesToEntities(bottom, bottomEntities);
+  // Top, bottom, lateral and other records.
+  ZQVNewRecords<4> made;
+  ZQVUtil::FacesToEntities(top, made[0]);
+  ZQVUtil::FacesToEntities(bottom, made[1]);
   FaceList sides;
   if (hem->GetFlangeType() == ZQV_FLANGE_CLOSED_HEM)
     CollectClosedHemLateralFaces(top, bottom, sides);
   if (sides.Count() == 0) ZQVUtil::GetSideFacesAcrossAir(top, bottom, sides);
   FaceList rightAngle;
   ZQVUtil::GetRightAngleSideFaces(top, bottom, rightAngle);
-  LumoList<ZQVEntity*> otherEntities;
-  ZQVUtil::FacesToEntities(rightAngle, otherEntities);
+  ZQVUtil::FacesToEntities(rightAngle, made[3]);
   for (int i = 0; i < rightAngle.Count(); ++i) sides.Remove(rightAngle[i]);
-  LumoList<ZQVEntity*> lateralEntities;
-  ZQVUtil::FacesToEntities(sides, lateralEntities);
+  ZQVUtil::FacesToEntities(sides, made[2]);
+  // The former records go (each once, whichever lists held it); the new ones take their place.
   ZQVUtil::DeleteFeatureEntities(*out);
-  hem->SetTopEntities(topEntities);
-  hem->SetBottomEntities(bottomEntities);
-  hem->SetLateralEntities(lateralEntities);
-  hem->SetOtherEntities(otherEntities);
+  hem->SwapEntities(made[0], made[1], made[2], made[3]);
+  made.Release();
 }
 
 void ZQVHemRecognizer::CollectClosedHemLateralFaces(const FaceList& top, const FaceList& bottom,

@@ -8,6 +8,7 @@
 #include "bendflange/ZQVHemFaceCollector.h"
 #include "bendflange/ZQVHemRecognizer.h"
 #include "features/ZQVFlangeData.h"
+#include "foundation/ZQVNewRecords.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/mil/MODEdge.h"
 
@@ -46,18 +47,12 @@ int ZQVHemRecognizer::ComputeProfileAndPath(ZQVFeatureData** out) {
     previous = e->value();
     path.AddUnique(e->key());
   }
-  LumoList<ZQVEntity*> profileEntities;
-  LumoList<ZQVEntity*> pathEntities;
-  ZQVUtil::EdgesToEntities(profile, profileEntities);
-  ZQVUtil::EdgesToEntities(path, pathEntities);
-  // The records of an earlier profile and path are freed once replaced, so that computing the
-  // profile again does not leak them.
-  LumoList<ZQVEntity*> oldProfile;
-  LumoList<ZQVEntity*> oldPath;
-  hem->GetProfile(oldProfile, oldPath);
-  hem->SetProfile(profileEntities, pathEntities);
-  ZQVUtil::DeleteEntities(oldProfile);
-  ZQVUtil::DeleteEntities(oldPath);
+  ZQVNewRecords<2> made;
+  ZQVUtil::EdgesToEntities(profile, made[0]);
+  ZQVUtil::EdgesToEntities(path, made[1]);
+  // The records of an earlier profile and path come back in made and are freed with it, so
+  // that computing the profile again does not leak them.
+  hem->SwapProfile(made[0], made[1]);
   return profile.Count() > 0 ? 1 : 0;
 }
 
@@ -154,10 +149,14 @@ int ZQVHemRecognizer::ComputeProfileByCollector(ZQVFeatureData** out) {
   EdgeList chain;
   const int answer = PickTangentChain(e1, e2, chain);
   if (!answer) return 0;
+  // The chain's records join the end of the profile; the path stays.
+  ZQVNewRecords<1> made;
+  ZQVUtil::EdgesToEntities(chain, made[0]);
   LumoList<ZQVEntity*> profile;
   LumoList<ZQVEntity*> path;
   hem->GetProfile(profile, path);
-  ZQVUtil::EdgesToEntities(chain, profile);
-  hem->SetProfile(profile, path);
+  profile.AppendList(made[0]);
+  hem->SwapProfile(profile, path);
+  made.Release();
   return 1;
 }

@@ -3,6 +3,8 @@
 // its orientation; and the flange-face marks the recogniser keeps while it lives.
 #include "bendflange/ZQVHemRecognizer.h"
 
+#include <memory>
+
 #include "analysis/ZQVTopFaceRecognizer.h"
 #include "bendflange/ZQVHemFaceCollector.h"
 #include "features/ZQVFlangeData.h"
@@ -25,12 +27,14 @@ int ZQVHemRecognizer::RecognizeHem(const MOD_FACE& face1, const MOD_FACE& face2,
   ZQVFeatureData* hem = nullptr;
   BuildHemFromCandidates(face1, face2, candidates, &hem);
   if (!hem) return 0;
+  // Until *out holds the hem, a failure deletes it.
+  std::unique_ptr<ZQVFeatureData> held(hem);
   if (mode_ == 3) CollectClosedHemContactFaces();
   SetHemParameters(hem);
   if (options.GetFaceCollectionFlag() != 0) RunFaceCollection(&hem, options);
   ComputeProfileAndPath(&hem);
   OrientByFirstFace(face1, &hem);
-  *out = hem;
+  *out = held.release();
   return 1;
 }
 
@@ -114,8 +118,9 @@ void ZQVHemRecognizer::BuildHemFromCandidates(const MOD_FACE& face1, const MOD_F
     ZQVFeatureData* hem = nullptr;
     CreateHem(hemFaces, &hem);
     if (!hem) continue;
-    *out = hem;
+    std::unique_ptr<ZQVFeatureData> held(hem);
     MarkFace(c, 2);
+    *out = held.release();
     return;
   }
 }
@@ -174,11 +179,5 @@ void ZQVHemRecognizer::RunFaceCollection(ZQVFeatureData** out, const ZQVHemRecog
 void ZQVHemRecognizer::OrientByFirstFace(const MOD_FACE& face1, ZQVFeatureData** out) {
   const ZQVTopFaceRecognizer* region = ZQVTopFaceRecognizer::GetInstance();
   if (!out || !*out || !region || !region->IsBottomFace(face1)) return;
-  ZQVFeatureData* hem = *out;
-  LumoList<ZQVEntity*> top;
-  LumoList<ZQVEntity*> bottom;
-  hem->GetTopEntities(top);
-  hem->GetBottomEntities(bottom);
-  hem->SetTopEntities(bottom);
-  hem->SetBottomEntities(top);
+  (*out)->SwapTopAndBottomEntities();
 }

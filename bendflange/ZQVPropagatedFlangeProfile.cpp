@@ -5,8 +5,8 @@
 
 #include "analysis/ZQVTopFaceRecognizer.h"
 #include "bendflange/ZQVPropagatedFlangeRecognizer.h"
-#include "features/ZQVEntity.h"
 #include "features/ZQVFlangeData.h"
+#include "foundation/ZQVNewRecords.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/QVCurveUtil.h"
 #include "framework/mil/MODCoedge.h"
@@ -83,11 +83,12 @@ int ZQVPropagatedFlangeRecognizer::SetFlangeProfile(ZQVFeatureData** data) {
     else
       GetLateralProfileEdges(lateralsAtBend, profile, side);
   }
-  LumoList<ZQVEntity*> profileEntities;
-  LumoList<ZQVEntity*> pathEntities;
-  ZQVUtil::EdgesToEntities(profile, profileEntities);
-  ZQVUtil::EdgesToEntities(path, pathEntities);
-  flange->SetProfile(profileEntities, pathEntities);
+  ZQVNewRecords<2> made;
+  ZQVUtil::EdgesToEntities(profile, made[0]);
+  ZQVUtil::EdgesToEntities(path, made[1]);
+  // The former records, which the lists give back, are not deleted.
+  flange->SwapProfile(made[0], made[1]);
+  made.Release();
   return 1;
 }
 

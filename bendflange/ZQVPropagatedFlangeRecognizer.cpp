@@ -1,8 +1,9 @@
 // The propagated flange recogniser's driver and the construction of its flange data.
 #include "bendflange/ZQVPropagatedFlangeRecognizer.h"
 
+#include <memory>
+
 #include "analysis/ZQVTopFaceRecognizer.h"
-#include "features/ZQVEntity.h"
 #include "features/ZQVFlangeData.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/util/QVConstants.h"
@@ -11,12 +12,6 @@ namespace {
 
 int SimplifiedKind(ZQVTopFaceRecognizer& classification, const MOD_FACE& face) {
   return classification.GetFaceProperty(face).surfaceType;
-}
-
-LumoList<ZQVEntity*> EntitiesOf(const LumoEntList<QVFACE>& faces) {
-  LumoList<ZQVEntity*> out;
-  ZQVUtil::FacesToEntities(faces, out);
-  return out;
 }
 
 }  // namespace
@@ -30,12 +25,16 @@ int ZQVPropagatedFlangeRecognizer::RecognizePropagatedFlange(const MOD_FACE& sup
   const int supportKind = SimplifiedKind(*classification, support);
   if (faceKind == 0) return 0;
   if (faceKind == 2 || supportKind == 2) return 0;
+  ZQVFeatureData* flange = nullptr;
   if (!CollectFlangeFaces(face, support) || !ValidateFlange() ||
-      !CreateFlangeData(face, support, out)) {
+      !CreateFlangeData(face, support, &flange)) {
     *out = nullptr;
     return 0;
   }
-  SetFlangeProfile(out);
+  // The flange is the caller's only once *out holds it; a failure before deletes it.
+  std::unique_ptr<ZQVFeatureData> held(flange);
+  SetFlangeProfile(&flange);
+  *out = held.release();
   return 1;
 }
 
@@ -65,17 +64,15 @@ int ZQVPropagatedFlangeRecognizer::CreateFlangeData(const MOD_FACE& face, const 
   ZQVUtil::GetCflChainFilletAngle(chain, angle);
   if (angle > PI - QV_RESABS) return 0;
 
-  auto* flange = new ZQVPropagatedFlangeData();
+  auto flange = std::make_unique<ZQVPropagatedFlangeData>();
   const bool onTop = classification->IsTopFace(support) != 0;
-  flange->SetTopEntities(EntitiesOf(onTop ? flangeFaces_ : opposite));
-  flange->SetBottomEntities(EntitiesOf(onTop ? opposite : flangeFaces_));
+  flange->SetFaceEntities(onTop ? flangeFaces_ : opposite, onTop ? opposite : flangeFaces_,
+                          acrossAir, rightAngle);
   // The bend's inner radius is stored rather than left at 0.0, so that the flange reports the
   // radius of the bend it was recognised from.
   flange->SetBendRadius(ComputeInnerRadius(opposite));
   flange->SetAngle(angle);
-  flange->SetLateralEntities(EntitiesOf(acrossAir));
-  flange->SetOtherEntities(EntitiesOf(rightAngle));
-  *out = flange;
+  *out = flange.release();
   return 1;
 }
 

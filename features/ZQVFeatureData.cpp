@@ -5,6 +5,7 @@
 #include "foundation/CZQVLog.h"
 #include "foundation/LumoDistinct.h"
 #include "foundation/ZQVDump.h"
+#include "foundation/ZQVNewRecords.h"
 #include "foundation/ZQVUtil.h"
 
 // Nothing here allocates (a destructor that throws ends the process): the four lists are walked
@@ -59,15 +60,19 @@ void ZQVFeatureData::SetFaceEntities(const LumoEntList<QVFACE>& top,
                                      const LumoEntList<QVFACE>& lateral,
                                      const LumoEntList<QVFACE>& other) {
   const LumoEntList<QVFACE>* faces[] = {&top, &bottom, &lateral, &other};
-  LumoList<ZQVEntity*>* lists[] = {&top_, &bottom_, &lateral_, &other_};
-  LumoList<ZQVEntity*> made[4];
-  try {
-    for (int k = 0; k < 4; ++k) ZQVUtil::FacesToEntities(*faces[k], made[k]);
-  } catch (...) {
-    for (LumoList<ZQVEntity*>& records : made) ZQVUtil::DeleteEntities(records);
-    throw;
-  }
-  for (int k = 0; k < 4; ++k) lists[k]->Swap(made[k]);
+  ZQVNewRecords<4> made;
+  for (int k = 0; k < 4; ++k) ZQVUtil::FacesToEntities(*faces[k], made[k]);
+  SwapEntities(made[0], made[1], made[2], made[3]);
+  made.Release();
+}
+
+void ZQVFeatureData::SwapEntities(LumoList<ZQVEntity*>& top, LumoList<ZQVEntity*>& bottom,
+                                  LumoList<ZQVEntity*>& lateral,
+                                  LumoList<ZQVEntity*>& other) noexcept {
+  top_.Swap(top);
+  bottom_.Swap(bottom);
+  lateral_.Swap(lateral);
+  other_.Swap(other);
 }
 
 namespace {

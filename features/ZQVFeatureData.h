@@ -60,11 +60,23 @@ class ZQVFeatureData {
   void SetOtherEntities(const LumoList<ZQVEntity*>& entities) { other_ = entities; }
   // out becomes the top records followed by the bottom, lateral and other ones.
   void GetAllEntities(LumoList<ZQVEntity*>& out) const;
+  // The top (0), bottom (1), lateral (2) or other (3) list itself, for walks that must not
+  // allocate (deleting runs in destructors); any other k gives the other list.
+  const LumoList<ZQVEntity*>& EntityList(int k) const {
+    return k == 0 ? top_ : k == 1 ? bottom_ : k == 2 ? lateral_ : other_;
+  }
   // Makes a face record of every face of the four lists and hands them to the top, bottom,
   // lateral and other lists, which become these records (former records are not deleted). When
   // an allocation fails the new records are deleted and the lists are as they were.
   void SetFaceEntities(const LumoEntList<QVFACE>& top, const LumoEntList<QVFACE>& bottom,
                        const LumoEntList<QVFACE>& lateral, const LumoEntList<QVFACE>& other);
+  // The top, bottom, lateral and other lists exchange their records with the given lists, the
+  // way to hand new records over when a failure must leave no record in no list; allocates
+  // nothing.
+  void SwapEntities(LumoList<ZQVEntity*>& top, LumoList<ZQVEntity*>& bottom,
+                    LumoList<ZQVEntity*>& lateral, LumoList<ZQVEntity*>& other) noexcept;
+  // The top and bottom lists exchange their records; allocates nothing.
+  void SwapTopAndBottomEntities() noexcept { top_.Swap(bottom_); }
 
   // The faces of the face records of one list, in list order.
   LumoEntList<QVFACE> GetTopFaces() const;

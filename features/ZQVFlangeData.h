@@ -22,6 +22,11 @@ class ZQVFlangeData : public ZQVKindOf<ZQVFeatureData, ZQV_FEATURE_FLANGE> {
   void GetProfile(LumoList<ZQVEntity*>& profile, LumoList<ZQVEntity*>& path) const;
   // Both lists become copies; their records then belong to the flange.
   void SetProfile(const LumoList<ZQVEntity*>& profile, const LumoList<ZQVEntity*>& path);
+  // The profile and path lists exchange their records with the given lists; allocates nothing.
+  void SwapProfile(LumoList<ZQVEntity*>& profile, LumoList<ZQVEntity*>& path) noexcept {
+    profile_.Swap(profile);
+    path_.Swap(path);
+  }
   LumoEntList<QVEDGE> GetProfileEdges() const;
   LumoEntList<QVEDGE> GetPathEdges() const;
 

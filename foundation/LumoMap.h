@@ -61,7 +61,15 @@ public:
   };
 
   LumoMap() = default;
-  LumoMap(const LumoMap& other) { *this = other; }
+  // A constructor that throws runs no destructor: the entries already copied are freed here.
+  LumoMap(const LumoMap& other) {
+    try {
+      *this = other;
+    } catch (...) {
+      Clear();
+      throw;
+    }
+  }
   // Nothing for the map itself; else this map becomes a copy of other, entries in its order,
   // with a fresh hash table even when other is empty.
   LumoMap& operator=(const LumoMap& other) {

@@ -4,20 +4,20 @@
 #include "foundation/ZQVUtil.h"
 
 namespace {
-// The feature's top and bottom records, followed by its lateral and other ones when `all`.
-LumoList<ZQVEntity*> FeatureEntities(const ZQVFeatureData& feature, bool all) {
-  LumoList<ZQVEntity*> entities;
-  LumoList<ZQVEntity*> part;
-  feature.GetTopEntities(entities);
-  feature.GetBottomEntities(part);
-  entities.AppendList(part);
-  if (all) {
-    feature.GetLateralEntities(part);
-    entities.AppendList(part);
-    feature.GetOtherEntities(part);
-    entities.AppendList(part);
+constexpr int kFaceRecord = 1;
+
+// Calls visit for the face of every face record of the feature's top and bottom lists, and of
+// its lateral and other ones when `all`. The lists are walked in place: detaching runs inside
+// destructors, which must not allocate.
+template <class Visit>
+void ForEachRecordFace(const ZQVFeatureData& feature, bool all, Visit visit) {
+  for (int k = 0; k < (all ? 4 : 2); ++k) {
+    const LumoList<ZQVEntity*>& records = feature.EntityList(k);
+    for (int i = 0; i < records.Count(); ++i) {
+      const ZQVEntity* record = records[i];
+      if (record && record->type == kFaceRecord) visit(MOD_FACE(QVFACE(record->entity)));
+    }
   }
-  return entities;
 }
 }  // namespace
 
@@ -59,7 +59,8 @@ template <class Self>
 void ZQVFeatureOwnerAttrib<Self>::AttachFeatures(const LumoList<ZQVFeatureData*>& features) {
   for (int i = 0; i < features.Count(); ++i)
     if (ZQVFeatureData* feature = features[i])
-      AddFeatureToFaces(FeatureEntities(*feature, false), feature);
+      ForEachRecordFace(*feature, false,
+                        [feature](const MOD_FACE& face) { AddFeatureToFace(face, feature); });
 }
 
 template <class Self>
@@ -82,7 +83,8 @@ void ZQVFeatureOwnerAttrib<Self>::RemoveFeatureFromFaces(const LumoList<ZQVEntit
 template <class Self>
 void ZQVFeatureOwnerAttrib<Self>::DetachFeature(ZQVFeatureData* feature) {
   if (feature)
-    RemoveFeatureFromFaces(FeatureEntities(*feature, Self::kDetachesAllEntities), feature);
+    ForEachRecordFace(*feature, Self::kDetachesAllEntities,
+                      [feature](const MOD_FACE& face) { RemoveFeatureFromFace(face, feature); });
 }
 
 template <class Self>

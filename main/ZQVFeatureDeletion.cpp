@@ -4,6 +4,7 @@
 // "ZQV_ATTRIBUTE" and "ZQV_PRE_PROPAG_ATTRIB" records; only then is it deleted. A feature that
 // a list holds twice is deleted once.
 #include "features/ZQVFeatureData.h"
+#include "foundation/LumoDistinct.h"
 #include "foundation/ZQVFeatureAttrib.h"
 #include "foundation/ZQVUtil.h"
 #include "main/ZQVActiveLists.h"
@@ -35,10 +36,11 @@ void ZQVMainRecognizer::DeleteFeature(ZQVFeatureData* feature) {
   delete feature;
 }
 
+// Allocates nothing: the callers have taken the features out of their lists already, so a
+// failing allocation here would leave them in none. features is never a list the deletions
+// change (one of the recogniser's or of the walk in progress).
 void ZQVMainRecognizer::DeleteEach(const FeatureList& features) {
-  FeatureList distinct;
-  distinct.AppendUnique(features);
-  for (int i = 0; i < distinct.Count(); ++i) DeleteFeature(distinct[i]);
+  ForEachDistinct(features, [this](ZQVFeatureData* feature) { DeleteFeature(feature); });
 }
 
 void ZQVMainRecognizer::DeleteFeatures(FeatureList& features) {

@@ -4,6 +4,7 @@
 #include "analysis/ZQVTopFaceRecognizer.h"
 #include "features/ZQVFeatureData.h"
 #include "foundation/CZQVLog.h"
+#include "foundation/LumoDistinct.h"
 #include "foundation/ZQVFeatureAttrib.h"
 #include "interface/ZQVProgress.h"
 #include "main/ZQVMainRecognizer.h"
@@ -14,6 +15,24 @@ namespace {
 void RecordWalls(const LumoList<ZQVFeatureData*>& walls) {
   ZQVPrePropagAttrib::AttachFeatures(walls);
   ZQVFeatureAttrib::AttachFeatures(walls);
+}
+
+// Recognises the walls of face into found (cleared first) and hands them over to walls. Until
+// walls holds a new wall it is in no list that a release reaches: a failure on the way deletes
+// every wall of found that walls does not hold yet. 1 when walls were recognised.
+int RecognizeNewWalls(ZQVWallRecognizer& recognizer, const MOD_FACE& face,
+                      LumoList<ZQVFeatureData*>& found, LumoList<ZQVFeatureData*>& walls) {
+  found.Clear();
+  try {
+    if (!recognizer.RecognizeWalls(face, found)) return 0;
+    walls.AppendUnique(found);
+  } catch (...) {
+    ForEachDistinct(found, [&walls](ZQVFeatureData* wall) {
+      if (!walls.Find(wall)) delete wall;
+    });
+    throw;
+  }
+  return 1;
 }
 }  // namespace
 
@@ -27,11 +46,11 @@ int ZQVMainRecognizer::RecognizeWalls() {
     // The walls the reference face carries come from its clue faces: each is listed once.
     result_.AppendUnique(found);
     clueFaceFeatures_.AppendUnique(found);
-  } else if (!recognizer.RecognizeWalls(referenceFace_, found)) {
+    walls_.AppendUnique(found);
+  } else if (!RecognizeNewWalls(recognizer, referenceFace_, found, walls_)) {
     ZQVLogLine(1, "No Wall features recognized from reference face ");
     return 0;
   }
-  walls_.AppendUnique(found);
   RecordWalls(found);
 
   FaceList top;
@@ -46,9 +65,8 @@ int ZQVMainRecognizer::RecognizeWalls() {
     if (!recognizer.IsPlanarFace(face) || ZQVFeatureAttrib::Find(face) ||
         ZQVPrePropagAttrib::Find(face) || face == referenceFace_ || !regionFaces.Find(face))
       continue;
-    found.Clear();
-    if (facesToRemove_.Find(face) || !recognizer.RecognizeWalls(face, found)) continue;
-    walls_.AppendList(found);
+    if (facesToRemove_.Find(face) || !RecognizeNewWalls(recognizer, face, found, walls_))
+      continue;
     ValidateFeatures(walls_);
     FeatureList kept;
     for (int j = 0; j < found.Count(); ++j)

@@ -112,7 +112,7 @@ bool ReadExchange(Reader& reader, const std::string& path, TopoDS_Shape& shape, 
   }
   const std::string failure = FirstLoadFailure(reader.WS()->ModelCheckList(false));
   if (!failure.empty()) {
-    error = std::string("the ") + name + " file is damaged (" + failure + ")";
+    error = std::string("the ") + name + " reader found the file damaged (" + failure + ")";
     return false;
   }
   reader.TransferRoots();

@@ -11,7 +11,6 @@
 namespace qv {
 namespace {
 // Service slot of the body context that holds its merged-face store.
-constexpr int kMergedFaceSlot = 2;
 
 // Both tables outlive every static object, so bodies released at exit still find them.
 std::vector<MergedFaceStore*>& Stores() {

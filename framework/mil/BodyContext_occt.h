@@ -136,6 +136,9 @@ private:
   int hostRefs_ = 0;
 };
 
+// Ids of the per-body service slots (BodyContext::ServiceSlot).
+enum ServiceSlotId : int { kFaceOrientationSlot = 1, kMergedFaceSlot = 2 };
+
 // The context of any live entity record, or null.
 BodyContext* ContextOf(const EntityRec* rec);
 

@@ -9,6 +9,7 @@
 #include "features/ZQVFlangeData.h"
 #include "features/ZQVStampData.h"
 #include "features/ZQVWallData.h"
+#include "foundation/ZQVFeatureAttrib.h"
 #include "framework/util/QVAlloc.h"
 #include "tests/features/DeleteWatch.h"
 #include "tests/features/FeatureTestUtil.h"
@@ -241,6 +242,33 @@ TEST(FeatureLinks, DeletionAllocatesNothing) {
   EXPECT_NO_THROW(delete wall);
   EXPECT_NO_THROW(delete bend);
   lumoAlloc = saved;
+}
+
+// A connector takes its constituents off the ownership attributes of their faces, in both
+// types and over all four entity lists, before it deletes them; that allocates nothing either.
+TEST(FeatureLinks, ConnectorDeletionDetachesWithoutAllocating) {
+  const QVHostBody body = fx::Body(fx::Plate());
+  const LumoEntList<QVFACE> faces = FacesOf(body.get());
+  ZQVFeatureAttrib::DefineType(faces[0]);
+  ZQVPrePropagAttrib::DefineType(faces[0]);
+  auto* connector = new ZQVConnectorData;
+  auto* bend = new ZQVCylindricalBendData;
+  bend->SetFaceEntities(Faces({faces[0]}), Faces({faces[1]}), Faces({faces[2]}), Faces({}));
+  connector->AddConstituentFeatures(List<ZQVFeatureData>({bend}));
+  const LumoList<ZQVFeatureData*> constituents = List<ZQVFeatureData>({bend});
+  ZQVFeatureAttrib::AttachFeatures(constituents);
+  ZQVPrePropagAttrib::AttachFeatures(constituents);
+  ZQVFeatureAttrib::AddFeatureToFace(faces[2], bend);
+  void* (*const saved)(size_t) = lumoAlloc;
+  lumoAlloc = [](size_t) -> void* { return nullptr; };
+  EXPECT_NO_THROW(delete connector);
+  lumoAlloc = saved;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(ZQVFeatureAttrib::Find(faces[i]), nullptr) << i;
+    EXPECT_EQ(ZQVPrePropagAttrib::Find(faces[i]), nullptr) << i;
+  }
+  ZQVPrePropagAttrib::DeleteType();
+  ZQVFeatureAttrib::DeleteType();
 }
 
 TEST(FeatureLinks, ConnectorDeletesItsConstituents) {

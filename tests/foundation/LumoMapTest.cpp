@@ -140,4 +140,32 @@ TEST_F(LumoMapAlloc, EntriesAndOwnedValuesGoBack) {
   EXPECT_EQ(Live(), 0);
 }
 
+// A copy whose n-th allocation fails throws std::bad_alloc and gives back every block it took,
+// the entries already copied and their list values too.
+TEST_F(LumoMapAlloc, FailedCopyGivesEveryBlockBack) {
+  static int budget = -1;  // -1: unlimited
+  TestRec f[3];
+  LumoMap<QVFACE, FaceList> original;
+  for (TestRec& r : f) original[QVFACE(&r)].Add(QVFACE(&f[0]));
+  lumoAlloc = [](size_t n) -> void* {
+    if (budget == 0) return nullptr;
+    if (budget > 0) --budget;
+    ++allocated;
+    return std::malloc(n);
+  };
+  bool copied = false;
+  for (int allowed = 0; !copied && allowed < 100; ++allowed) {
+    const int live = Live();
+    budget = allowed;
+    try {
+      const LumoMap<QVFACE, FaceList> copy(original);
+      copied = copy.Count() == original.Count();
+    } catch (const std::bad_alloc&) {
+    }
+    budget = -1;
+    EXPECT_EQ(Live(), live) << "after " << allowed << " allocations";
+  }
+  EXPECT_TRUE(copied);
+}
+
 } // namespace

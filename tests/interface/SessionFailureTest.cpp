@@ -13,11 +13,15 @@
 
 namespace {
 
-// Node allocations left before the hook answers null (and the lists throw std::bad_alloc).
+// Node allocations left before one allocation fails (the hook answers null and the lists throw
+// std::bad_alloc); the allocations after it succeed again, so the unwinding can clean up.
 int budget = -1;  // -1: unlimited
 
 void* BudgetedAlloc(size_t size) {
-  if (budget == 0) return nullptr;
+  if (budget == 0) {
+    budget = -1;
+    return nullptr;
+  }
   if (budget > 0) --budget;
   return std::malloc(size);
 }

@@ -1,5 +1,5 @@
 // The zqv-recognize command: usage errors, unloadable files and a run on a plate written to a
-// STEP file. Until the recognisers exist a run finds no feature.
+// STEP file (one wall holding every face).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -3,6 +3,9 @@
 #include <BRepBuilderAPI_Copy.hxx>
 #include <TopExp_Explorer.hxx>
 
+#include <memory>
+#include <unordered_map>
+
 #include "framework/mil/MODFace.h"
 #include "framework/mil/QVHandles_occt.h"
 #include "framework/mil/QVGuard_occt.h"
@@ -13,16 +16,31 @@ int OrientationCode(TopAbs_Orientation o) {
   return o == TopAbs_FORWARD ? 0 : (o == TopAbs_REVERSED ? 1 : 2);
 }
 
-// The orientation code of the face as the body's face explorer meets it; 2 when it meets the
-// face in two senses; -1 when it never meets it.
-int GlobalOrientation(const TopoDS_Shape& body, const TopoDS_Shape& face) {
-  int code = -1;
-  for (TopExp_Explorer it(body, TopAbs_FACE); it.More(); it.Next()) {
-    if (!it.Current().IsSame(face)) continue;
-    const int c = OrientationCode(it.Current().Orientation());
-    code = code < 0 || code == c ? c : 2;
+using OrientationTable = std::unordered_map<const qv::FaceRec*, int>;
+
+// The orientation code of every face as the body's face explorer meets it, 2 for a face met in
+// two senses; walked once per body (and again after a modification, which clears the slot).
+const OrientationTable& Orientations(qv::BodyContext& ctx) {
+  std::shared_ptr<void>& slot = ctx.ServiceSlot(qv::kFaceOrientationSlot);
+  if (!slot) {
+    auto table = std::make_shared<OrientationTable>();
+    for (TopExp_Explorer it(ctx.Shape(), TopAbs_FACE); it.More(); it.Next()) {
+      const qv::FaceRec* rec = ctx.FindFace(it.Current());
+      if (!rec) continue;
+      const int c = OrientationCode(it.Current().Orientation());
+      const auto [pos, fresh] = table->emplace(rec, c);
+      if (!fresh && pos->second != c) pos->second = 2;
+    }
+    slot = table;
   }
-  return code;
+  return *static_cast<const OrientationTable*>(slot.get());
+}
+
+// The orientation code of the face in the body; -1 when the body does not hold it.
+int GlobalOrientation(qv::BodyContext& ctx, const TopoDS_Shape& face) {
+  const OrientationTable& table = Orientations(ctx);
+  const auto pos = table.find(ctx.FindFace(face));
+  return pos == table.end() ? -1 : pos->second;
 }
 
 const qv::EntityRec* LiveRec(void* data, qv::EntityKind kind) {
@@ -49,7 +67,7 @@ int MDLFace::GetGlobalOrientation(void* bodyKernelData, int& orient) const {
   const auto* f = static_cast<const qv::FaceRec*>(LiveRec(face_, qv::EntityKind::Face));
   const auto* b = static_cast<const qv::BodyRec*>(LiveRec(bodyKernelData, qv::EntityKind::Body));
   if (!f || !b) return 1;
-  const int code = qv::Guarded(-1, [&] { return GlobalOrientation(b->ctx->Shape(), f->shape); });
+  const int code = qv::Guarded(-1, [&] { return GlobalOrientation(*b->ctx, f->shape); });
   if (code < 0) return 1;
   orient = code;
   return 0;
