@@ -81,7 +81,14 @@ void ZQVMainRecognizer::RecognizeFeaturesFromWall(ZQVFeatureData* wall, FeatureL
     ZQVLogLine(3, "Face been recognized : ", face.GetPersistentTag());
     CZQVLog::IndentStreams(1);
     FeatureList features;
-    RecognizeFeaturesFromFace(face, newFeatures, features);
+    try {
+      RecognizeFeaturesFromFace(face, newFeatures, features);
+    } catch (...) {
+      // Features just made from this face are held by no list of the recogniser yet and would
+      // be lost with the local list: hold them, so that the region's discard deletes them.
+      lowerPriorityFeatures_.AppendUnique(features);
+      throw;
+    }
     newFeatures.AppendUnique(features);
     if (features.Count() == 0)
       AddFacesAdjToFaceAndOppFacesInMapAndFeatList(face, work);
