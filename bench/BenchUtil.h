@@ -15,7 +15,40 @@
 #include <string>
 #include <vector>
 
+#include "foundation/LumoList.h"
+#include "framework/host/QVHost.h"
+#include "framework/host/QVHost_occt.h"
+#include "framework/mil/MODBody.h"
+#include "framework/mil/MODFace.h"
+
 namespace bench {
+
+// A shape to measure, its face count and the position in body order of its largest planar face
+// (the default reference face of a recognition); -1 when it has none or cannot be a body.
+struct Subject {
+  TopoDS_Shape shape;
+  int faces = 0;
+  int reference = -1;
+};
+
+inline Subject Prepare(const TopoDS_Shape& shape) {
+  Subject s{shape};
+  if (shape.IsNull()) return s;
+  const QVHostBody body(qv::MakeBody(shape));
+  if (!body) return s;
+  LumoEntList<QVFACE> faces;
+  MOD_BODY(body.get()).all_faces(faces);
+  s.faces = faces.Count();
+  double best = 0.0;
+  for (int i = 0; i < faces.Count(); ++i) {
+    const MOD_FACE face(faces[i]);
+    if (face.IsPlanar() == 1 && face.area() > best) {
+      best = face.area();
+      s.reference = i;
+    }
+  }
+  return s;
+}
 
 // The shape of a STEP file in millimetres, or a null shape when it cannot be read.
 inline TopoDS_Shape ReadStep(const std::string& path) {

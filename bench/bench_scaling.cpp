@@ -34,6 +34,9 @@
 
 namespace {
 
+using bench::Prepare;
+using bench::Subject;
+
 constexpr double kThickness = 1.0;
 constexpr double kPitch = 12.0;  // grid pitch of the holes and dimples
 
@@ -152,31 +155,6 @@ TopoDS_Shape Channel(int bends) {
     profile.Leg(10.0);
   }
   return profile.Extrude(40.0);
-}
-
-// A generated body, its face count and the position of its reference face in body order.
-struct Subject {
-  TopoDS_Shape shape;
-  int faces = 0;
-  int reference = -1;
-};
-
-Subject Prepare(const TopoDS_Shape& shape) {
-  Subject s{shape};
-  const QVHostBody body(qv::MakeBody(shape));
-  if (!body) return s;
-  LumoEntList<QVFACE> faces;
-  MOD_BODY(body.get()).all_faces(faces);
-  s.faces = faces.Count();
-  double best = 0.0;
-  for (int i = 0; i < faces.Count(); ++i) {
-    const MOD_FACE face(faces[i]);
-    if (face.IsPlanar() == 1 && face.area() > best) {
-      best = face.area();
-      s.reference = i;
-    }
-  }
-  return s;
 }
 
 // The subject of a family and size, generated once.

@@ -26,6 +26,8 @@
 namespace {
 
 using bench::BM_StepRead;
+using bench::Prepare;
+using bench::Subject;
 
 // A plate 10k x 10k x 1.5 (k = holes per row) with a k x k grid of through holes of diameter 4
 // at 10 mm pitch.
@@ -41,31 +43,6 @@ TopoDS_Shape PlateWithHoles(int holes) {
                       gp_Ax2(gp_Pnt(10 * i + 5, 10 * j + 5, -1), gp_Dir(0, 0, 1)), 2.0, 3.5)
                       .Shape());
   return BRepAlgoAPI_Cut(BRepPrimAPI_MakeBox(10.0 * k, 10.0 * k, 1.5).Shape(), cutters).Shape();
-}
-
-// A shape to measure and the position of its reference face in body order.
-struct Subject {
-  TopoDS_Shape shape;
-  int reference = -1;
-  int faces = 0;
-};
-
-Subject Prepare(const TopoDS_Shape& shape) {
-  Subject s{shape};
-  if (shape.IsNull()) return s;
-  const QVHostBody body(qv::MakeBody(shape));
-  LumoEntList<QVFACE> faces;
-  MOD_BODY(body.get()).all_faces(faces);
-  s.faces = faces.Count();
-  double best = 0.0;
-  for (int i = 0; i < faces.Count(); ++i) {
-    const MOD_FACE face(faces[i]);
-    if (face.IsPlanar() == 1 && face.area() > best) {
-      best = face.area();
-      s.reference = i;
-    }
-  }
-  return s;
 }
 
 const Subject& Part() {
