@@ -144,13 +144,8 @@ BENCHMARK(BM_ClassifyPlateWithHoles)
 }  // namespace
 
 int main(int argc, char** argv) {
-  Message::DefaultMessenger()->RemovePrinters(STANDARD_TYPE(Message_PrinterOStream));
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio("BM_ClassifyThelioMajorInternal", "BM_StepRead",
-                      "face classification / STEP read", 25.0);
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunBenchmarks(argc, argv, [](const bench::RatioReporter& reporter) {
+    reporter.PrintRatio("BM_ClassifyThelioMajorInternal", "BM_StepRead",
+                        "face classification / STEP read", 25.0);
+  });
 }

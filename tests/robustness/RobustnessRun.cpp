@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "tests/fixtures/ScratchFiles.h"
+#include "tests/fixtures/FaceLists.h"
 #include "tests/main/i7a/InvariantCheck.h"
 
 namespace rb {
@@ -55,21 +56,9 @@ void WriteBrep(const TopoDS_Shape& shape, const std::string& path) {
   ASSERT_TRUE(BRepTools::Write(shape, path.c_str())) << path;
 }
 
-QVFACE LargestPlanarFace(const QVBODY& body) {
-  const LumoEntList<QVFACE> faces = mt::AllFaces(body);
-  QVFACE best;
-  double bestArea = 0.0;
-  for (int i = 0; i < faces.Count(); ++i) {
-    const MOD_FACE face(faces[i]);
-    if (face.IsPlanar() != 1 || face.area() <= bestArea) continue;
-    best = faces[i];
-    bestArea = face.area();
-  }
-  return best;
-}
 
 int RecognizeAndCheck(const QVBODY& body, const std::string& what) {
-  const QVFACE reference = LargestPlanarFace(body);
+  const QVFACE reference = fx::LargestPlanarFace(body);
   if (reference.IsNull()) return -1;
   double thickness = 1.0;
   {

@@ -28,9 +28,6 @@ std::string Outcome(const ToolRun& run);
 // Writes the shape to a BREP file at the path.
 void WriteBrep(const TopoDS_Shape& shape, const std::string& path);
 
-// The planar face of largest area, or a null face when the body has none.
-QVFACE LargestPlanarFace(const QVBODY& body);
-
 // Recognises the body from its largest planar face at the thickness measured there (1 when
 // none is found); when it succeeds, expects every face in exactly one output. Answers the
 // outcome code of the recognition, or -1 when the body has no planar face.

@@ -12,6 +12,7 @@
 #include "analysis/ZQVThicknessRecognizer.h"
 #include "framework/mil/MODEdge.h"
 #include "tests/analysis/classification/ClassificationSupport.h"
+#include "tests/fixtures/FaceLists.h"
 
 namespace {
 
@@ -30,20 +31,6 @@ std::vector<std::string> CorpusParts() {
   return parts;
 }
 
-// The planar face of largest area, or a null face.
-QVFACE LargestPlanarFace(const FaceList& faces) {
-  QVFACE best;
-  double bestArea = 0.0;
-  for (int i = 0; i < faces.Count(); ++i) {
-    const MOD_FACE face(faces[i]);
-    const double area = face.area();
-    if (face.IsPlanar() == 1 && area > bestArea) {
-      best = faces[i];
-      bestArea = area;
-    }
-  }
-  return best;
-}
 
 // A face of the sheet's edge is a strip about one thickness wide: twice its area over its
 // perimeter stays below the thickness, while a face of at least two thicknesses each way
@@ -67,7 +54,7 @@ TEST(CorpusClassification, EveryPartClassifies) {
       continue;
     }
     const FaceList faces = cls::FacesOf(holder.get());
-    const QVFACE reference = LargestPlanarFace(faces);
+    const QVFACE reference = fx::LargestPlanarFace(faces);
     FaceList opposite;
     double thickness = 0.0;
     if (reference.IsNull() || !ZQVThicknessRecognizer::ComputeThickness(

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/analysis/thickness/ThicknessTestUtil.h"
+#include "tests/fixtures/FaceLists.h"
 
 namespace {
 
@@ -16,19 +17,6 @@ struct CorpusCase {
 // precision (the shell part's to about 2e-8).
 const double kTolerance = 1e-6;
 
-// The planar face of largest area, or a null face.
-QVFACE LargestPlanarFace(const QVBODY& body) {
-  const LumoEntList<QVFACE> faces = thick::AllFaces(body);
-  QVFACE best;
-  double bestArea = 0.0;
-  for (int i = 0; i < faces.Count(); ++i) {
-    const MOD_FACE face(faces[i]);
-    if (face.IsPlanar() != 1 || face.area() <= bestArea) continue;
-    best = faces[i];
-    bestArea = face.area();
-  }
-  return best;
-}
 
 class CorpusThickness : public ::testing::TestWithParam<CorpusCase> {};
 
@@ -37,7 +25,7 @@ TEST_P(CorpusThickness, IsTheSheetThicknessOfThePart) {
   const std::string path = std::string(ZQV_CORPUS_DIR) + "/" + c.file;
   const QVHostBody body(path.c_str());
   ASSERT_TRUE(body) << path;
-  const QVFACE reference = LargestPlanarFace(body.get());
+  const QVFACE reference = fx::LargestPlanarFace(body.get());
   ASSERT_FALSE(reference.IsNull()) << c.file;
   LumoEntList<QVFACE> opposite;
   double thickness = -1.0;

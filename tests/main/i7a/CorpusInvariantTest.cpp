@@ -11,6 +11,7 @@
 
 #include "tests/main/i7a/InvariantCheck.h"
 #include "tests/main/i7a/RecognitionRun.h"
+#include "tests/fixtures/FaceLists.h"
 
 namespace {
 
@@ -33,18 +34,6 @@ std::vector<std::string> CorpusFiles() {
   return files;
 }
 
-QVFACE LargestPlanarFace(const QVBODY& body) {
-  const LumoEntList<QVFACE> faces = mt::AllFaces(body);
-  QVFACE best;
-  double bestArea = 0.0;
-  for (int i = 0; i < faces.Count(); ++i) {
-    const MOD_FACE face(faces[i]);
-    if (face.IsPlanar() != 1 || face.area() <= bestArea) continue;
-    best = faces[i];
-    bestArea = face.area();
-  }
-  return best;
-}
 
 // The thickness at the face, or 1 when none is found there.
 double ThicknessAt(const QVBODY& body, const QVFACE& face) {
@@ -63,7 +52,7 @@ TEST_P(CorpusInvariant, EveryFaceEndsInExactlyOneOutput) {
   const QVHostBody holder(path.c_str());
   if (!holder) GTEST_SKIP() << GetParam() << " does not load";
   const QVBODY body = holder.get();
-  const QVFACE reference = LargestPlanarFace(body);
+  const QVFACE reference = fx::LargestPlanarFace(body);
   ASSERT_FALSE(reference.IsNull()) << GetParam();
   const double thickness = ThicknessAt(body, reference);
   const mt::RunResult r = mt::Recognize(body, reference, thickness);
