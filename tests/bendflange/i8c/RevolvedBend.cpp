@@ -1,18 +1,18 @@
 // The revolved bent profile of RevolvedBend.h.
 #include "tests/bendflange/i8c/RevolvedBend.h"
 
+#include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
-#include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <GC_MakeArcOfCircle.hxx>
+#include <TopoDS_Face.hxx>
 #include <cmath>
 #include <gp_Ax1.hxx>
 #include <gp_Trsf.hxx>
-#include <TopoDS_Face.hxx>
 
 #include "tests/fixtures/FixtureUtil.h"
 
@@ -81,10 +81,28 @@ TopoDS_Shape RevolvedBend(const Revolved& s) {
       .Shape();
 }
 
+namespace {
+
+// The profile run straight for `length` from the plane of the sweep at deg, along the
+// tangent of the sweep there (backwards at the start, forwards at the end).
+TopoDS_Shape StraightRun(const Revolved& s, double deg, double length) {
+  gp_Trsf turn;
+  turn.SetRotation(gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), deg * kDeg);
+  const TopoDS_Shape profile = BRepBuilderAPI_Transform(ProfileFace(s), turn, true).Shape();
+  const double sign = deg > 0.0 ? 1.0 : -1.0;
+  const gp_Vec tangent(-std::sin(deg * kDeg), std::cos(deg * kDeg), 0.0);
+  return BRepPrimAPI_MakePrism(profile, sign * length * tangent).Shape();
+}
+
+}  // namespace
+
 TopoDS_Shape CornerFlange(const Revolved& s, double straight) {
-  const TopoDS_Shape extension =
-      BRepPrimAPI_MakePrism(ProfileFace(s), gp_Vec(0, -straight, 0)).Shape();
-  return fx::Unified(BRepAlgoAPI_Fuse(RevolvedBend(s), extension).Shape());
+  return fx::Unified(BRepAlgoAPI_Fuse(RevolvedBend(s), StraightRun(s, 0.0, straight)).Shape());
+}
+
+TopoDS_Shape LineArcLine(const Revolved& s, double straight) {
+  const TopoDS_Shape corner = CornerFlange(s, straight);
+  return fx::Unified(BRepAlgoAPI_Fuse(corner, StraightRun(s, s.sweepDeg, straight)).Shape());
 }
 
 TopoDS_Shape SplitRing(const Revolved& s) {

@@ -25,6 +25,9 @@ TopoDS_Shape RevolvedBend(const Revolved& s = {});
 // along -Y for `straight`: a flange along a straight edge that turns tangentially into the
 // curved one. Coplanar faces of the two parts are merged.
 TopoDS_Shape CornerFlange(const Revolved& s, double straight);
+// The revolved bend continued tangentially at both ends of its sweep by the profile run
+// straight for `straight`: a flange along a line-arc-line edge.
+TopoDS_Shape LineArcLine(const Revolved& s, double straight);
 // The full ring of the revolved bend made of two half turns: every face of the ring is split in
 // two where the halves meet (in the XZ plane), and no lateral face touches the bend.
 TopoDS_Shape SplitRing(const Revolved& s);
