@@ -305,8 +305,9 @@ QVOutcome Recognize(ZQVRecogManager2& manager, const Options&, const Part& part,
   return manager.RecognizeFeatures();
 }
 
-int Fail(const QVOutcome& outcome) {
-  std::fprintf(stderr, "zqv-recognize: %s\n", MessageOf(outcome));
+// Reports what failed, with the library's message, on stderr; the exit code.
+int Fail(const char* what, const QVOutcome& outcome) {
+  std::fprintf(stderr, "zqv-recognize: %s: %s\n", what, MessageOf(outcome));
   return 1;
 }
 
@@ -317,7 +318,8 @@ int Run(Manager& manager, const Options& o, const Part& part, double loadMs) {
   if (!o.haveThickness) {
     LumoEntList<QVFACE> opposite;
     const QVOutcome outcome = manager.ComputeThickness(part.reference, opposite, thickness);
-    if (!outcome.IsSuccess()) return Fail(outcome);
+    if (!outcome.IsSuccess())
+      return Fail("no sheet thickness found at the reference face (pass --thickness T)", outcome);
   }
   if (o.thicknessOnly) {
     std::printf("thickness %g\n", thickness);
@@ -328,7 +330,7 @@ int Run(Manager& manager, const Options& o, const Part& part, double loadMs) {
   const auto start = Clock::now();
   const QVOutcome outcome = Recognize(manager, o, part, thickness);
   const Millis recognizeTime = Clock::now() - start;
-  if (!outcome.IsSuccess()) return Fail(outcome);
+  if (!outcome.IsSuccess()) return Fail("recognition failed", outcome);
   PrintResult(manager);
   if (o.timing)
     std::fprintf(stderr, "time load_ms=%.1f recognize_ms=%.1f\n", loadMs, recognizeTime.count());
