@@ -17,7 +17,7 @@ struct RadiusCase {
 };
 
 std::vector<RadiusCase> Cases() {
-  const fx::Sheet s, thick{2.0, 0.5, 20.0, 15.0, 10.0};
+  const fx::Sheet s, thick{2.0, 0.5, 20.0, 15.0, 10.0}, sharp{1.0, 0.0, 20.0, 15.0, 10.0};
   const gp_Pnt bottomOfBase(0.5 * s.base, 0.5 * s.width, 0.0);
   return {
       {"LFromTopFace", fx::LProfile(s), ReferencePoint(s), 1, s.r},
@@ -25,6 +25,12 @@ std::vector<RadiusCase> Cases() {
       {"ThickTightL", fx::LProfile(thick), ReferencePoint(thick), 1, thick.r},
       {"Z", fx::ZProfile(s), ReferencePoint(s), 1, s.r},
       {"Acute", fx::BentProfile(s, 45.0), ReferencePoint(s), 1, s.r},
+      {"Obtuse", fx::BentProfile(s, 135.0), ReferencePoint(s), 1, s.r},
+      {"U", fx::UProfile(s), ReferencePoint(s), 1, s.r},
+      // A sharp inside corner: the rounded outside has no coaxial partner.
+      {"SharpL", fx::LProfile(sharp), ReferencePoint(sharp), 1, 0.0},
+      // Only bends of constant radius are measured: a conical bend gives no radius.
+      {"Conical", fx::ConicalBend(s, 1.0, 3.0), ReferencePoint(s), 1, 0.0},
       {"SheetBody", fx::LSheet(s), ReferencePoint(s), 1, s.r},
       // The hole's cylinder meets the plate along sharp edges: no bend.
       {"HoleIsNoBend", fx::PlateWithHoleAndCutout(), gp_Pnt(20.0, 5.0, 1.0), 1, 0.0},
@@ -50,12 +56,13 @@ TEST(ComputeBendRadius, ThroughTheManagerFailsWhereTheRecogniserDoes) {
   double radius = -1.0;
   {
     ZQVRecogManager3 manager(body.get(), fx::FaceAt(body.get(), ReferencePoint(s)));
-    EXPECT_EQ(manager.ComputeBendRadius(fx::FaceAt(body.get(), ReferencePoint(s)), radius).code(), 0);
-    EXPECT_NEAR(radius, s.r, 1e-6);
-    EXPECT_NE(manager
-                  .ComputeBendRadius(fx::FaceAt(body.get(), FirstBendPoint(s, 90.0, 0.0)), radius)
-                  .code(),
+    EXPECT_EQ(manager.ComputeBendRadius(fx::FaceAt(body.get(), ReferencePoint(s)), radius).code(),
               0);
+    EXPECT_NEAR(radius, s.r, 1e-6);
+    EXPECT_NE(
+        manager.ComputeBendRadius(fx::FaceAt(body.get(), FirstBendPoint(s, 90.0, 0.0)), radius)
+            .code(),
+        0);
     manager.Terminate(body.get());
   }
 }
