@@ -2,6 +2,8 @@
 // inner loops of a face (never paired), the boxes of the input faces, the faces whose boxes
 // meet a face's box swept across the thickness, and the grouping of those candidates.
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "analysis/ZQVTopFaceRecognizer.h"
 #include "foundation/ZQVHandOver.h"
@@ -47,6 +49,7 @@ void ZQVTopFaceRecognizer::CollectSideFacesOfThickness(const MOD_FACE& face, Fac
 }
 
 void ZQVTopFaceRecognizer::ComputeFaceBoxes() {
+  std::vector<std::pair<QVBox, QVFACE>> boxed;
   for (int i = 0; i < inputFaces_.Count(); ++i) {
     const MILFace face(inputFaces_[i]);
     // A face without a box keeps its place with a null entry, so that box j stays the box of
@@ -57,7 +60,9 @@ void ZQVTopFaceRecognizer::ComputeFaceBoxes() {
       if (!found.is_empty()) box = new QVBox(found);
     }
     HandOver(box, faceBoxes_);
+    if (box) boxed.emplace_back(*box, inputFaces_[i]);
   }
+  boxIndex_.Build(std::move(boxed));
 }
 
 void ZQVTopFaceRecognizer::GetThicknessSweptBox(const MOD_FACE& face, QVBox& out) {
@@ -75,10 +80,9 @@ void ZQVTopFaceRecognizer::FindCandidateOppositeFaces(const MOD_FACE& face, cons
                                                       FaceList& out) {
   QVBox swept;
   GetThicknessSweptBox(face, swept);
-  for (int j = 0; j < faceBoxes_.Count(); ++j) {
-    const QVBox* box = faceBoxes_[j];
-    if (box && !(*box == faceBox) && (*box & swept)) out.AddUnique(inputFaces_[j]);
-  }
+  boxIndex_.ForEachMeeting(swept, [&](const QVBox& box, const QVFACE& other) {
+    if (!(box == faceBox)) out.AddUnique(other);
+  });
 }
 
 void ZQVTopFaceRecognizer::GroupCandidateFaces(LumoMap<QVFACE, FaceList>& groups) {

@@ -22,6 +22,7 @@
 
 #include "features/ZQVFaceProperty.h"
 #include "foundation/LumoList.h"
+#include "foundation/ZQVBoxGrid.h"
 #include "foundation/LumoMap.h"
 #include "foundation/ZQVFaceAttrib.h"
 #include "framework/mil/MILEntList.h"
@@ -329,6 +330,7 @@ private:
   int sheetBody_ = 0;
   LumoMap<QVFACE, FaceList> candidates_;        // candidate opposite faces
   LumoList<QVBox*> faceBoxes_;                  // one per input face, input order
+  ZQVBoxIndex<QVFACE> boxIndex_;                // the input faces with a box, input order
   LumoMap<QVEDGE, QVPosition> edgeLinePoints_;
   LumoMap<QVEDGE, QVVector> edgeLineDirections_;
   FacePropertyMap faceProperties_;

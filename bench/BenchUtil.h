@@ -80,13 +80,24 @@ inline bool SkipWithoutPart(benchmark::State& state) {
   return true;
 }
 
-// The console report, keeping the real time of each benchmark for the ratios.
+// The console report, keeping the real time and the counters of each benchmark for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (!r.error_occurred) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+    for (const Run& r : runs) {
+      if (r.error_occurred) continue;
+      times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+      for (const auto& [name, counter] : r.counters)
+        counters_[r.benchmark_name() + "/" + name] = counter.value;
+    }
     ConsoleReporter::ReportRuns(runs);
+  }
+  // Prints the counter of a benchmark as a ratio with the label and the target, when it ran.
+  void PrintCounter(const std::string& benchmark, const std::string& counter, const char* label,
+                    double target) const {
+    const auto c = counters_.find(benchmark + "/" + counter);
+    if (c == counters_.end()) return;
+    std::printf("ratio %s = %.2f (target < %.0f)\n", label, c->second, target);
   }
   // Prints part / whole in per cent with the label and the target, when both ran.
   void PrintRatio(const std::string& part, const std::string& whole, const char* label,
@@ -99,6 +110,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
  private:
   std::map<std::string, double> times_;
+  std::map<std::string, double> counters_;
 };
 
 // The main of a benchmark: kernel messages silenced, the benchmarks of the command line run

@@ -1,5 +1,6 @@
 // The merged-face stores of the bodies and the process-wide record of live merged faces.
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "framework/lib/FaceGroups_occt.h"
@@ -72,9 +73,20 @@ QVMergedFace* MergedFaceStore::MergedFaceOf(FaceRec& face) {
   if (it != byFace_.end()) return it->second;
   auto* merged = new QVMergedFace(MergingFaces(face));
   merged_.push_back(merged);
+  Entries& entries = entries_[merged];
+  entries.order = std::prev(merged_.end());
   Live().emplace(merged, this);
-  for (const QVFACE& f : merged->faces_) byFace_[FaceRecOf(f)] = merged;
+  for (const QVFACE& f : merged->faces_) {
+    byFace_[FaceRecOf(f)] = merged;
+    entries.keys.push_back(FaceRecOf(f));
+  }
   return merged;
+}
+
+void MergedFaceStore::MarkCreated(const FaceRec& face, QVMergedFace* merged) {
+  created_[&face] = merged;
+  const auto it = entries_.find(merged);
+  if (it != entries_.end()) it->second.keys.push_back(&face);
 }
 
 QVMergedFace* MergedFaceStore::Created(const FaceRec& face) const {
@@ -83,13 +95,16 @@ QVMergedFace* MergedFaceStore::Created(const FaceRec& face) const {
 }
 
 void MergedFaceStore::Delete(QVMergedFace* merged) {
-  const auto it = std::find(merged_.begin(), merged_.end(), merged);
-  if (it == merged_.end()) return;
-  merged_.erase(it);
+  const auto it = entries_.find(merged);
+  if (it == entries_.end()) return;
+  merged_.erase(it->second.order);
   Live().erase(merged);
-  for (auto* table : {&byFace_, &created_})
-    for (auto e = table->begin(); e != table->end();)
-      e = e->second == merged ? table->erase(e) : std::next(e);
+  for (const FaceRec* key : it->second.keys)
+    for (auto* table : {&byFace_, &created_}) {
+      const auto e = table->find(key);
+      if (e != table->end() && e->second == merged) table->erase(e);
+    }
+  entries_.erase(it);
   delete merged;
 }
 

@@ -2,6 +2,7 @@
 // The merged faces of one body: one object per set of merging faces, every constituent mapped
 // to it, and the faces for which CreateMergedFace answered it. The store lives in a service slot
 // of the body context and dies with it. Layer-internal.
+#include <list>
 #include <unordered_map>
 #include <vector>
 
@@ -26,7 +27,7 @@ class MergedFaceStore {
 
   // The merged face of a live face of this body, made when missing.
   QVMergedFace* MergedFaceOf(FaceRec& face);
-  void MarkCreated(const FaceRec& face, QVMergedFace* merged) { created_[&face] = merged; }
+  void MarkCreated(const FaceRec& face, QVMergedFace* merged);
   QVMergedFace* Created(const FaceRec& face) const;
   // Deletes a merged face of this store and forgets its entries.
   void Delete(QVMergedFace* merged);
@@ -35,7 +36,15 @@ class MergedFaceStore {
   // The faces merging with the face that have no merged face yet, in body order.
   std::vector<QVFACE> MergingFaces(FaceRec& face) const;
 
-  std::vector<QVMergedFace*> merged_;  // creation order
+  // Where a merged face stands in merged_ and the faces it was ever entered under in byFace_
+  // or created_, so that deleting it touches only its own entries.
+  struct Entries {
+    std::list<QVMergedFace*>::iterator order;
+    std::vector<const FaceRec*> keys;
+  };
+
+  std::list<QVMergedFace*> merged_;  // creation order
+  std::unordered_map<const QVMergedFace*, Entries> entries_;
   std::unordered_map<const FaceRec*, QVMergedFace*> byFace_;
   std::unordered_map<const FaceRec*, QVMergedFace*> created_;
 };

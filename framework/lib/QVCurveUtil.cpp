@@ -1,5 +1,5 @@
 // Offset test of two edge curves: distances of samples of each edge to the other's unbounded
-// canonical curve.
+// canonical curve, through a probe per edge that holds its samples.
 #include "framework/lib/QVCurveUtil.h"
 
 #include <BRep_Tool.hxx>
@@ -8,81 +8,93 @@
 #include <algorithm>
 #include <cmath>
 #include <gp_Lin.hxx>
-#include <vector>
 
-#include "framework/mil/QVHandles_occt.h"
-#include "framework/mil/geometry/EdgeGeomCache_occt.h"
+#include "framework/lib/CurveOffsetProbe_occt.h"
 #include "framework/mil/QVGuard_occt.h"
+#include "framework/mil/QVHandles_occt.h"
 
+namespace qv {
 namespace {
-using qv::CurveKind;
-using qv::EdgeGeomCache;
-
 constexpr int kSamples = 9;
+}  // namespace
 
-// Distance from a point to the unbounded curve of an edge.
-class UnboundedCurve {
- public:
-  explicit UnboundedCurve(EdgeGeomCache& edge) : canonical_(edge.Canonical()) {
-    if (canonical_.kind == CurveKind::Line || canonical_.kind == CurveKind::Circle) return;
-    double first = 0.0, last = 0.0;
-    curve_ = BRep_Tool::Curve(edge.edge, first, last);
-    if (auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(curve_)) curve_ = trimmed->BasisCurve();
+// Running range and sum of the distances measured so far, in measuring order. A range that
+// has reached tol only grows, so the test can stop there.
+struct CurveOffsetProbe::Spread {
+  double lo = 0.0, hi = 0.0, sum = 0.0;
+  int count = 0;
+  bool Add(double d, double tol) {
+    lo = count == 0 ? d : std::min(lo, d);
+    hi = count == 0 ? d : std::max(hi, d);
+    sum += d;
+    ++count;
+    return hi - lo < tol;
   }
-
-  // False when the point has no foot on a free-form curve.
-  bool Distance(const gp_Pnt& p, double& d) const {
-    if (canonical_.kind == CurveKind::Line) {
-      d = gp_Lin(canonical_.origin, canonical_.dir).Distance(p);
-      return true;
-    }
-    if (canonical_.kind == CurveKind::Circle) {
-      const gp_Vec r(canonical_.origin, p);
-      const double h = r.Dot(gp_Vec(canonical_.dir));
-      const double rho = (r - h * gp_Vec(canonical_.dir)).Magnitude();
-      d = std::hypot(rho - canonical_.radius, h);
-      return true;
-    }
-    if (curve_.IsNull()) return false;
-    GeomAPI_ProjectPointOnCurve foot(p, curve_);
-    if (foot.NbPoints() == 0) return false;
-    d = foot.LowerDistance();
-    return true;
-  }
-
- private:
-  const qv::CanonicalCurve& canonical_;
-  Handle(Geom_Curve) curve_;
 };
 
-// Appends the distances of the samples of `from` to the unbounded curve of `to`.
-bool SampleDistances(EdgeGeomCache& from, EdgeGeomCache& to, std::vector<double>& out) {
-  const UnboundedCurve curve(to);
-  for (int k = 0; k < kSamples; ++k) {
-    const double t = from.first + (from.last - from.first) * k / (kSamples - 1);
+CurveOffsetProbe::CurveOffsetProbe(EdgeGeomCache& edge) {
+  if (!edge.hasCurve) return;
+  Guarded(false, [&]() {
+    const CanonicalCurve& canonical = edge.Canonical();
+    if (canonical.kind != CurveKind::Line && canonical.kind != CurveKind::Circle) {
+      double first = 0.0, last = 0.0;
+      freeForm_ = BRep_Tool::Curve(edge.edge, first, last);
+      if (auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(freeForm_))
+        freeForm_ = trimmed->BasisCurve();
+    }
+    for (int k = 0; k < kSamples; ++k)
+      samples_.push_back(
+          edge.curve.Value(edge.first + (edge.last - edge.first) * k / (kSamples - 1)));
+    canonical_ = &canonical;
+    return true;
+  });
+}
+
+bool CurveOffsetProbe::Distance(const gp_Pnt& p, double& d) const {
+  if (canonical_->kind == CurveKind::Line) {
+    d = gp_Lin(canonical_->origin, canonical_->dir).Distance(p);
+    return true;
+  }
+  if (canonical_->kind == CurveKind::Circle) {
+    const gp_Vec r(canonical_->origin, p);
+    const double h = r.Dot(gp_Vec(canonical_->dir));
+    const double rho = (r - h * gp_Vec(canonical_->dir)).Magnitude();
+    d = std::hypot(rho - canonical_->radius, h);
+    return true;
+  }
+  if (freeForm_.IsNull()) return false;
+  GeomAPI_ProjectPointOnCurve foot(p, freeForm_);
+  if (foot.NbPoints() == 0) return false;
+  d = foot.LowerDistance();
+  return true;
+}
+
+bool CurveOffsetProbe::AddDistancesFrom(const CurveOffsetProbe& from, double tol,
+                                        Spread& spread) const {
+  for (const gp_Pnt& p : from.samples_) {
     double d = 0.0;
-    if (!curve.Distance(from.curve.Value(t), d)) return false;
-    out.push_back(d);
+    if (!Distance(p, d) || !spread.Add(d, tol)) return false;
   }
   return true;
 }
-}  // namespace
+
+bool CurveOffsetProbe::AreOffset(const CurveOffsetProbe& a, const CurveOffsetProbe& b, double tol,
+                                 double& offset) {
+  if (!a.canonical_ || !b.canonical_) return false;
+  Spread spread;
+  if (!b.AddDistancesFrom(a, tol, spread) || !a.AddDistancesFrom(b, tol, spread)) return false;
+  offset = spread.sum / spread.count;
+  return true;
+}
+
+}  // namespace qv
 
 int QVCurveUtil::AreCurvesOffset(const QVEDGE& e1, const QVEDGE& e2, double& offset, double tol) {
   return qv::Guarded(0, [&]() {
     qv::EdgeRec* r1 = qv::EdgeRecOf(e1);
     qv::EdgeRec* r2 = qv::EdgeRecOf(e2);
     if (!r1 || !r2) return 0;
-    EdgeGeomCache& c1 = EdgeGeomCache::Of(*r1);
-    EdgeGeomCache& c2 = EdgeGeomCache::Of(*r2);
-    if (!c1.hasCurve || !c2.hasCurve) return 0;
-    std::vector<double> d;
-    if (!SampleDistances(c1, c2, d) || !SampleDistances(c2, c1, d)) return 0;
-    const auto [lo, hi] = std::minmax_element(d.begin(), d.end());
-    if (!(*hi - *lo < tol)) return 0;
-    double sum = 0.0;
-    for (double x : d) sum += x;
-    offset = sum / d.size();
-    return 1;
+    const qv::CurveOffsetProbe p1(qv::EdgeGeomCache::Of(*r1)), p2(qv::EdgeGeomCache::Of(*r2));
+    return qv::CurveOffsetProbe::AreOffset(p1, p2, tol, offset) ? 1 : 0;
   });
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <gp_Lin.hxx>
 
-#include "framework/lib/QVCurveUtil.h"
+#include "framework/lib/CurveOffsetProbe_occt.h"
 #include "framework/lib/cfl/CflChamferFit_occt.h"
 #include "framework/mil/MILControls.h"
 #include "framework/mil/MODCoedge.h"
@@ -89,15 +89,18 @@ bool BestPair(FaceRec& face, double minWidth, double maxWidth, ChamferFit& fit) 
   if (kind != SurfaceKind::Plane && kind != SurfaceKind::Cone) return false;
   std::vector<SpringRun> runs;
   for (const LoopRec* loop : face.loops) CollectRuns(*loop, kind == SurfaceKind::Cone, runs);
+  // Each run's first edge is sampled once for the offset tests against all the others.
+  std::vector<CurveOffsetProbe> probes;
+  probes.reserve(runs.size());
+  for (const SpringRun& run : runs)
+    probes.emplace_back(EdgeGeomCache::Of(*run.coedges.front()->edge));
   double best = -1.0;
   for (size_t i = 0; i < runs.size(); ++i) {
     for (size_t j = i + 1; j < runs.size(); ++j) {
       double w = 0.0;
       const double length = runs[i].length + runs[j].length;
       if (length <= best + QV_RESABS) continue;
-      if (!QVCurveUtil::AreCurvesOffset(QVEDGE(runs[i].coedges.front()->edge),
-                                        QVEDGE(runs[j].coedges.front()->edge), w, kCurveTol))
-        continue;
+      if (!CurveOffsetProbe::AreOffset(probes[i], probes[j], kCurveTol, w)) continue;
       if (w < minWidth || w > maxWidth) continue;
       best = length;
       fit.r1 = runs[i];

@@ -2,6 +2,7 @@
 // Answers follow this face's coedge order, then face index across each edge, and never list
 // the face itself.
 #include <unordered_set>
+#include <vector>
 
 #include "framework/mil/MODCoedge.h"
 #include "framework/mil/MODFace.h"
@@ -40,6 +41,63 @@ CoedgeRec* FirstCommonCoedge(const LoopRec* loop, const FaceRec* g) {
   return nullptr;
 }
 
+// The coedges of a face in loop order, one at a time; null past the last.
+class CoedgeWalk {
+ public:
+  explicit CoedgeWalk(const FaceRec* f) : loops_(f->loops) { Settle(); }
+  const CoedgeRec* Current() const {
+    return loop_ < loops_.size() ? loops_[loop_]->coedges[index_] : nullptr;
+  }
+  void Next() {
+    ++index_;
+    Settle();
+  }
+
+ private:
+  void Settle() {
+    for (; loop_ < loops_.size() && index_ >= loops_[loop_]->coedges.size(); index_ = 0) ++loop_;
+  }
+  const std::vector<LoopRec*>& loops_;
+  size_t loop_ = 0, index_ = 0;
+};
+
+// Whether the faces share a usable edge. Sharing is symmetric, so both faces are walked in
+// step and the walk ends with the smaller one: a small face against a face with thousands of
+// edges costs as little as two small faces.
+bool ShareAnEdge(const FaceRec* f, const FaceRec* g) {
+  for (CoedgeWalk a(f), b(g); a.Current() && b.Current(); a.Next(), b.Next())
+    if (qv::EdgeIsSharedWith(a.Current(), g) || qv::EdgeIsSharedWith(b.Current(), f)) return true;
+  return false;
+}
+
+// The earliest of f's coedges in loop order, then position; the coedges are f's.
+CoedgeRec* EarliestInFace(const FaceRec* f, const std::vector<CoedgeRec*>& coedges) {
+  for (const LoopRec* l : f->loops) {
+    CoedgeRec* first = nullptr;
+    for (CoedgeRec* c : coedges)
+      if (c->loop == l && (!first || c->index < first->index)) first = c;
+    if (first) return first;
+  }
+  return nullptr;
+}
+
+// The first coedge of f, in loop order, on a usable edge shared with g. Both faces are walked
+// in step: f's walk meeting such a coedge answers it; g's walk ending first lists every shared
+// edge from the smaller side, and f's coedges on them give the answer.
+CoedgeRec* FirstCommonCoedge(const FaceRec* f, const FaceRec* g) {
+  CoedgeWalk a(f), b(g);
+  for (; a.Current() && b.Current(); a.Next(), b.Next())
+    if (qv::EdgeIsSharedWith(a.Current(), g)) return const_cast<CoedgeRec*>(a.Current());
+  if (!a.Current()) return nullptr;
+  std::vector<CoedgeRec*> onShared;
+  qv::ForEachCoedge(g, [&](const CoedgeRec* d) {
+    if (!qv::EdgeIsSharedWith(d, f)) return;
+    for (CoedgeRec* c : d->edge->coedges)
+      if (c->face() == f) onShared.push_back(c);
+  });
+  return EarliestInFace(f, onShared);
+}
+
 // The two distinct live face records of a and b, or false.
 bool DistinctFaces(const MOD_FACE& a, const MOD_FACE& b, FaceRec*& fa, FaceRec*& fb) {
   fa = qv::FaceRecOf(a.entity());
@@ -71,7 +129,8 @@ void MOD_FACE::get_edge_and_vertex_adjacent_faces(QVEntSink out) const {
 }
 
 int MOD_FACE::IsAdjacent(const MOD_FACE& other) const {
-  return find_common_coedge(other).IsNull() ? 0 : 1;
+  FaceRec *f, *g;
+  return DistinctFaces(*this, other, f, g) && ShareAnEdge(f, g) ? 1 : 0;
 }
 
 int MOD_FACE::IsAdjacent(const MOD_FACE& other, int& kind) const {
@@ -101,9 +160,7 @@ int MOD_FACE::AreConnected(const MOD_FACE& other, int mode) const {
 MOD_COEDGE MOD_FACE::find_common_coedge(const MOD_FACE& other) const {
   FaceRec *f, *g;
   if (!DistinctFaces(*this, other, f, g)) return MOD_COEDGE();
-  for (const LoopRec* l : f->loops)
-    if (CoedgeRec* c = FirstCommonCoedge(l, g)) return MOD_COEDGE(QVCOEDGE(c));
-  return MOD_COEDGE();
+  return MOD_COEDGE(QVCOEDGE(FirstCommonCoedge(f, g)));
 }
 
 MOD_COEDGE MOD_FACE::find_common_coedge(const MOD_FACE& other, const MOD_LOOP& loop) const {
