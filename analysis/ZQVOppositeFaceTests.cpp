@@ -101,6 +101,12 @@ bool IsOnAnyLoop(const MOD_FACE& face, const QVPosition& point) {
     if (ZQVUtil::IsPointOnLoop(MOD_LOOP(QVLOOP(loops.GetAt(i))), point)) return true;
   return false;
 }
+
+// On the face, or on its boundary within the edges' own tolerance: an exported edge may lie
+// off its face by more than the face's tolerance, and so may the face's own vertices.
+bool IsOnFaceOrBoundary(const MOD_FACE& face, const QVPosition& point) {
+  return MILFace(face.entity()).IsOnFace(point, 0) || IsOnAnyLoop(face, point);
+}
 } // namespace
 
 // --- the offset test
@@ -110,7 +116,6 @@ int ZQVTopFaceRecognizer::ArePointsOffsetOnFace(const PointList& points, const M
                                                 double distanceTol, double angleTol,
                                                 PointList& landing) {
   const MOD_SURFACE surfaceB = b.geometry();
-  const MILFace faceA(a.entity());
   const MILFace faceB(b.entity());
   bool offB = false;
   int notOnA = 0;
@@ -120,7 +125,7 @@ int ZQVTopFaceRecognizer::ArePointsOffsetOnFace(const PointList& points, const M
     if (!offB && p->distance(surfaceB.GetClosestPoint(*p)) > QV_KERN_RESABS) offB = true;
     const QVPosition q = *p - thickness * a.normal(*p);
     QVPosition c = surfaceB.GetClosestPoint(q);
-    if (!faceA.IsOnFace(*p, 0)) ++notOnA;
+    if (!IsOnFaceOrBoundary(a, *p)) ++notOnA;
     HandOver(new QVPosition(c), landing);
     if ((q - c).len() > distanceTol) {
       c = faceB.GetClosestPointOn(q);

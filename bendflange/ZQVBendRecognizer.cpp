@@ -2,6 +2,7 @@
 // bends, the checked bend of two face lists, CreateBend and the bend direction.
 #include "bendflange/ZQVBendRecognizer.h"
 
+#include <cmath>
 #include <memory>
 
 #include "analysis/ZQVTopFaceRecognizer.h"
@@ -10,6 +11,7 @@
 #include "foundation/ZQVHandOver.h"
 #include "foundation/ZQVNewRecords.h"
 #include "foundation/ZQVUtil.h"
+#include "framework/util/QVConstants.h"
 
 namespace {
 
@@ -46,6 +48,19 @@ int HoldsSheetSideFace(const ZQVBendRecognizer::FaceList& faces) {
   for (int i = 0; i < faces.Count(); ++i)
     if (ZQVUtil::IsTopOrBottomFace(MOD_FACE(faces[i]))) return 1;
   return 0;
+}
+
+// The inner and outer faces of a bend turn through one angle. A bead or crimp whose two arcs
+// run into other fillets turns its sides through different angles and is no bend.
+constexpr double kSideAngleTolerance = 5.0 * QV_PI / 180.0;
+
+// 0 when both lists are fillets whose angles differ by more than the tolerance; 1 otherwise,
+// also when either angle is unknown.
+int SidesTurnAlike(const ZQVBendRecognizer::FaceList& a, const ZQVBendRecognizer::FaceList& b) {
+  double angleA = 0.0, angleB = 0.0;
+  if (!ZQVUtil::GetCflChainFilletAngle(a, angleA) || !ZQVUtil::GetCflChainFilletAngle(b, angleB))
+    return 1;
+  return std::fabs(angleA - angleB) <= kSideAngleTolerance ? 1 : 0;
 }
 
 // A fillet face passes when one of its support lists holds no top or bottom face, or when
@@ -167,6 +182,7 @@ int ZQVBendRecognizer::RecognizeBendFromOppositeFaces(const MOD_FACE& face, Feat
     FaceList group;
     CollectBendFaces(MOD_FACE(b), group);
     used.AppendUnique(group);
+    if (!SidesTurnAlike(faces, group)) continue;
     ZQVFeatureData* bend = nullptr;
     CreateBend(faces, group, &bend);
     if (bend) HandOver(bend, out);
@@ -193,7 +209,7 @@ void ZQVBendRecognizer::CreateBendsFromOppositeGroups(const FaceList& bendFaces,
 
 int ZQVBendRecognizer::CreateCheckedBend(const FaceList& a, const FaceList& b,
                                          FeatureList& out) {
-  if (a.Count() == 0 && b.Count() == 0) return 0;
+  if ((a.Count() == 0 && b.Count() == 0) || !SidesTurnAlike(a, b)) return 0;
   ZQVTopFaceRecognizer* classification = Classification();
   FaceList multiple;
   if (classification) classification->GetMultipleThicknessFaces(multiple);

@@ -11,6 +11,7 @@
 namespace cfl {
 namespace {
 
+constexpr int kSharp = -3;  // rail coedge at a sharp edge: on no side, no end
 constexpr int kSeam = -2;   // seam coedge: on no side, no end
 constexpr int kCross = -1;  // end coedge (or a coedge of a loop without rails)
 
@@ -36,6 +37,14 @@ std::vector<LabelledLoop> LoopsOf(const MILFace& face) {
 
 bool IsSeam(const MOD_COEDGE& c, const MOD_FACE& face) {
   return !c.partner().IsNull() && c.owner_face_partner() == face;
+}
+
+// A slot or window cut into a bend, or into its wall up to the tangent line, meets the bend
+// face along a rail at a sharp edge. Such a rail says nothing of the faces the fillet blends:
+// the sides are told by the smooth rails (and by rails without a partner, which fail later).
+bool IsSharp(const MOD_COEDGE& c) {
+  const int code = c.edge_mid_convexity();
+  return code == 0 || code == 1;
 }
 
 // Side coedges in loop order; end coedges by the side that precedes them in their loop (after
@@ -142,6 +151,8 @@ bool FindSweptSides(const MILFace& face, const FilletSurface& s, FilletSides& ou
       const MOD_COEDGE& c = loops[l].coedges[i];
       if (IsSeam(c, face)) {
         loops[l].labels[i] = kSeam;
+      } else if (IsRailCurve(s, c) && IsSharp(c)) {
+        loops[l].labels[i] = kSharp;
       } else if (IsRailCurve(s, c)) {
         const double a = CrossAngle(s, c.mid_pos());
         if (first < 0.0) first = a;

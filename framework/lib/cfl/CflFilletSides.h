@@ -13,9 +13,9 @@ struct FilletSides {
   double span = 0.0;                   // angle swept between the sides
 };
 
-// Sides of a cylinder, cone or torus face: rails are the coedges along rail curves (seams
-// excluded) and lie at the two extremes of the cross-section angle. False when the face has no
-// rails, rails on one side only or a rail between the sides.
+// Sides of a cylinder, cone or torus face: rails are the coedges along rail curves (seams and
+// rails at sharp edges excluded) and lie at the two extremes of the cross-section angle. False
+// when the face has no rails, rails on one side only or a rail between the sides.
 bool FindSweptSides(const MILFace& face, const FilletSurface& s, FilletSides& out);
 
 // Sides of a free-form face: the maximal runs of coedges smooth to another face; exactly two
