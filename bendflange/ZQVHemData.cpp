@@ -79,7 +79,7 @@ void ZQVHemRecognizer::CollectClosedHemLateralFaces(const FaceList& top, const F
   FaceList hemFaces = top;
   hemFaces.AppendUnique(bottom);
   FaceList partners;
-  ZQVUtil::GetMultipleThicknessPartnersOfList(0, hemFaces, partners);
+  ZQVUtil::GetMultipleThicknessPartnersOfList(kContactMultiple, hemFaces, partners);
   ZQVUtil::GetSideFacesAcrossAir(hemFaces, partners, out);
   FaceList contactSides;
   CollectContactSideFaces(hemFaces, contactSides);

@@ -63,7 +63,7 @@ int ZQVHemRecognizer::ClosedByContact(const MOD_FACE& face) {
       y = a;
     if (x.IsNull() || y.IsNull()) continue;
     FaceList partners;
-    region->GetMultipleThicknessPartners(x, partners, 0);
+    region->GetMultipleThicknessPartners(x, partners, kContactMultiple);
     if (partners.Find(y)) return 1;
   }
   return 0;

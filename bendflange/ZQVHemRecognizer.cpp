@@ -132,7 +132,7 @@ void ZQVHemRecognizer::CollectClosedHemContactFaces() {
   for (int i = 0; i < n; ++i) {
     const QVFACE w = firstGroup_[i];
     FaceList partners;
-    region->GetMultipleThicknessPartners(w, partners, 0);
+    region->GetMultipleThicknessPartners(w, partners, kContactMultiple);
     FaceList self;
     self.Add(w);
     FaceList between;
@@ -160,10 +160,12 @@ void ZQVHemRecognizer::SetHemParameters(ZQVFeatureData* hem) {
     ZQVUtil::GetCflFilletAngle(side[i], angle);
     break;
   }
-  // Only the two hem kinds take the values; a flange of any other kind keeps its own.
-  if (hem->IsATypeOf(ZQV_FEATURE_OPEN_HEM_FLANGE) ||
-      hem->IsATypeOf(ZQV_FEATURE_CLOSED_HEM_FLANGE)) {
-    flange->SetBendRadius(radius);
+  // Only the two hem kinds take the values; a flange of any other kind keeps its own. The
+  // bend radius is the fold's inner radius: none for a closed hem, whose layers lie on each
+  // other (its fold face, where the layers are fused, is the outer one).
+  const bool closed = hem->IsATypeOf(ZQV_FEATURE_CLOSED_HEM_FLANGE);
+  if (closed || hem->IsATypeOf(ZQV_FEATURE_OPEN_HEM_FLANGE)) {
+    flange->SetBendRadius(closed ? 0.0 : radius);
     flange->SetAngle(angle);
   }
 }

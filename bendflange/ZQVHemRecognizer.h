@@ -128,6 +128,10 @@ class ZQVHemRecognizer {
   int ComputeProfileByCollector(ZQVFeatureData** out);
 
  private:
+  // The folded layer of a closed hem lies on the sheet, so its outer face and the sheet's other
+  // face are the multiple-thickness partners at twice the thickness.
+  static constexpr int kContactMultiple = 2;
+
   int ClosedByContact(const MOD_FACE& face);
   static int HasNearZeroConstantRadius(const MOD_FACE& face);
 

@@ -14,7 +14,8 @@
 //           flanged-cutouts=N connectors=N non-recognised=N
 // NAME is the feature's class without its prefix and CODE its exact kind code; TAGS are face
 // tags (edges as e<tag>) and IDS feature ids, comma-separated, "-" when empty. Bends add
-// radius= (conical bends also major_radius=), angle_deg= and axis=(x,y,z), stamps depth=.
+// radius= (conical bends also major_radius=), angle_deg= and axis=(x,y,z), flanges radius= and
+// angle_deg=, stamps depth=.
 // --thickness-only prints the body line and "thickness T" only; --timing writes
 // "time load_ms=X recognize_ms=Y" on stderr. Exits 0 on success, 1 when the thickness or the
 // recognition fails (the outcome's message on stderr), 2 on a usage error or a file that cannot
@@ -241,6 +242,14 @@ LumoList<ZQVFeature*> Supports(const ZQVFeature& f) {
   return supports;
 }
 
+// A flange's inner bend radius and angle, when the feature is a flange of that kind.
+template <class Flange>
+void FlangeParameters(const ZQVFeature& f, char* text, size_t size) {
+  if (auto* flange = dynamic_cast<const Flange*>(&f))
+    std::snprintf(text, size, " radius=%g angle_deg=%g", flange->GetBendRadius(),
+                  flange->GetAngle() * 180.0 / QV_PI);
+}
+
 // The kind's parameters, each as " name=value".
 std::string Parameters(const ZQVFeature& f) {
   char text[200] = "";
@@ -256,6 +265,9 @@ std::string Parameters(const ZQVFeature& f) {
     std::snprintf(text, sizeof text, "%s angle_deg=%g axis=(%g,%g,%g)", radius,
                   bend->GetBendAngle() * 180.0 / QV_PI, axis[0], axis[1], axis[2]);
   }
+  FlangeParameters<ZQVOpenHemFlange>(f, text, sizeof text);
+  FlangeParameters<ZQVClosedHemFlange>(f, text, sizeof text);
+  FlangeParameters<ZQVPropagatedFlange>(f, text, sizeof text);
   if (auto* stamp = dynamic_cast<const ZQVStamp*>(&f))
     std::snprintf(text, sizeof text, " depth=%g", stamp->GetStampDepth());
   return text;

@@ -1,9 +1,10 @@
-// The zqv-recognize command: usage errors, unloadable files and a run on a plate written to a
-// STEP file (one wall holding every face).
+// The zqv-recognize command: usage errors, unloadable files, a run on a plate written to a
+// STEP file (one wall holding every face) and one on a closed hem (a wall and the hem).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <BRepTools.hxx>
 #include <STEPControl_Writer.hxx>
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +61,24 @@ TEST(RecognizeTool, AMissingFileExitsTwoWithTheLoadersMessage) {
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.err.find("/nonexistent/part.step"), std::string::npos) << r.err;
   EXPECT_TRUE(r.out.empty());
+}
+
+// The reference face is the base bottom (tag 1), the largest planar face. Tags follow the
+// order the fixture builds the faces in: the fold 2 and the folded layer's top 3 lie on the
+// reference face's side; the layer's end 4 and the sides 7, 8 are the hem's lateral faces.
+TEST(RecognizeTool, ListsAClosedHemWithItsRadiusAndAngle) {
+  const std::string path =
+      ::testing::TempDir() + "zqv-closed-hem-" + std::to_string(getpid()) + ".brep";
+  ASSERT_TRUE(BRepTools::Write(fx::ClosedHem(), path.c_str()));
+  const Result r = RunTool("--thickness 1 " + path);
+  std::remove(path.c_str());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("feature 2 ClosedHemFlange type=13 top=2,3 bottom=- lateral=8,7,4 "
+                       "other=- supports=1 radius=0 angle_deg=180\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find(" flanges=1 "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" non-recognised=0\n"), std::string::npos) << r.out;
 }
 
 class RecognizeToolOnPlate : public ::testing::Test {

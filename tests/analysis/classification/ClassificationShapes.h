@@ -61,18 +61,4 @@ inline TopoDS_Shape SharpL(const fx::Sheet& s) {
   return Unify(BRepAlgoAPI_Fuse(BRepAlgoAPI_Fuse(base, leg).Shape(), quarter).Shape());
 }
 
-// A hem folded flat: the base x in [0, 20], z in [0, 1] and the return leg x in [5, 20],
-// z in [1, 2] are one solid, closed at x = 20 by a half-round fold of radius 1 about the line
-// (20, *, 1); width 10.
-inline TopoDS_Shape FlatHem() {
-  const TopoDS_Shape base = BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), gp_Pnt(20, 10, 1)).Shape();
-  const TopoDS_Shape leg = BRepPrimAPI_MakeBox(gp_Pnt(5, 0, 1), gp_Pnt(20, 10, 2)).Shape();
-  const TopoDS_Shape rod =
-      BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(20, 0, 1), gp::DY()), 1.0, 10.0).Shape();
-  const TopoDS_Shape half =
-      BRepAlgoAPI_Common(rod, BRepPrimAPI_MakeBox(gp_Pnt(20, 0, 0), gp_Pnt(22, 10, 2)).Shape())
-          .Shape();
-  return Unify(BRepAlgoAPI_Fuse(BRepAlgoAPI_Fuse(base, leg).Shape(), half).Shape());
-}
-
 }  // namespace cls

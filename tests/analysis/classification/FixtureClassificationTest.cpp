@@ -22,6 +22,7 @@ using cls::FaceList;
 constexpr int kTop = ZQV_FACE_TOP;
 constexpr int kBottom = ZQV_FACE_BOTTOM;
 constexpr int kBetween = ZQV_FACE_BETWEEN;
+constexpr int kSide = ZQV_FACE_SIDE;  // also unpaired
 
 struct Probe {
   const char* name;
@@ -101,11 +102,12 @@ std::vector<Case> Cases() {
       {"leg inner", turned(22, 10), kTop, {"leg outer"}},
       {"leg outer", turned(23, 10), kBottom, {"leg inner"}}};
 
-  // The closed hem folds back over the base with a gap of 0.02: each layer pairs on its own.
-  const std::vector<Probe> hem = {{"base top", {10, 5, 1}, kTop, {"base bottom"}},
+  // The closed hem's folded layer lies fused on the base: only the base's uncovered top pairs
+  // with its bottom; the layer's top and the fold have no face at the thickness.
+  const std::vector<Probe> hem = {{"base top", {2, 5, 1}, kTop, {"base bottom"}},
                                   {"base bottom", {10, 5, 0}, kBottom, {"base top"}},
-                                  {"return lower", {10, 5, 1.02}, kTop, {"return upper"}},
-                                  {"return upper", {10, 5, 2.02}, kBottom, {"return lower"}}};
+                                  {"layer top", {10, 5, 2}, kSide, {}},
+                                  {"fold", {21, 5, 1}, kSide, {}}};
 
   return {
       {"plate with hole and cutout", fx::PlateWithHoleAndCutout, 1.0, "top", plate},
@@ -217,7 +219,7 @@ TEST_F(FixtureClassification, DoubleLayersGiveMultipleThicknessPartners) {
        {15, 15, 2},
        {15, 15, 0},
        {5, 5, 1}},
-      {"hem folded flat on its base", cls::FlatHem(), {10, 5, 2}, {10, 5, 0}, {2, 5, 1}},
+      {"closed hem", fx::ClosedHem(), {10, 5, 2}, {10, 5, 0}, {2, 5, 1}},
   };
   for (const DoubleLayer& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,6 +1,6 @@
 // Hem recognition from a support face and a fold face: open hems from either sheet side, closed
-// hems by the fold's radius, the switches of the option record, the faces that are no start of
-// a hem, and the flange-face marks that must not outlive the recogniser.
+// hems by the folded layer lying on the sheet, the switches of the option record, the faces
+// that are no start of a hem, and the flange-face marks that must not outlive the recogniser.
 #include <cmath>
 
 #include "tests/bendflange/i8b/HemTestSupport.h"
@@ -125,15 +125,58 @@ TEST_F(HemRecognizerTest, NothingIsRecognisedOutsideARegion) {
   EXPECT_EQ(hem.data, nullptr);
 }
 
-// The closed-hem fixture folds with inner radius 0.01: its diameter is far above the closed-fold
-// limit and the return leg is no multiple-thickness face, so the fold is an open hem bend face.
-TEST_F(HemRecognizerTest, FoldOfRadiusOneHundredthIsOpen) {
-  const hemt::Region region(fx::ClosedHem(), OpenHemFaces::BaseTop());
-  const QVFACE inner = region.At(gp_Pnt(20.01, 5, 1.01));
+// A fold is closed when the folded layer's top is a partner at twice the thickness of the face
+// the fold starts from; a fold of inner radius 0.01 t leaves a gap, its diameter is far above
+// the closed-fold limit, and it is open. A closed fold is no hem bend face with closed hems off,
+// also when open hems are on.
+TEST_F(HemRecognizerTest, FoldIsClosedWhenTheFoldedLayerLiesOnTheSheet) {
+  fx::Sheet nearlyClosed;
+  nearlyClosed.r = 0.01;
+  const struct {
+    const char* name;
+    TopoDS_Shape shape;
+    gp_Pnt fold;
+    int closed;
+  } cases[] = {
+      {"sheet folded flat on itself", fx::ClosedHem(), gp_Pnt(21, 5, 1), 1},
+      {"fold of inner radius 0.01", fx::BentProfile(nearlyClosed, 180.0), gp_Pnt(20.01, 5, 1.01),
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const hemt::Region region(c.shape, gp_Pnt(10, 5, 0));
+    const QVFACE fold = region.At(c.fold);
+    ZQVHemRecognizer recognizer;
+    EXPECT_EQ(recognizer.IsClosedHemBendFace(fold), c.closed);
+    EXPECT_EQ(recognizer.IsHemBendFace(fold, ZQVHemRecogOptions()), 1);
+    EXPECT_EQ(recognizer.GetMode(), c.closed ? ZQV_FLANGE_CLOSED_HEM : ZQV_FLANGE_OPEN_HEM);
+    ZQVHemRecogOptions closedOff;
+    closedOff.SetClosedHemFlag(0);
+    EXPECT_EQ(recognizer.IsHemBendFace(fold, closedOff), 1 - c.closed);
+  }
+}
+
+// The closed hem from the base bottom: the fold and the folded layer's top, which lie on the
+// sheet, are its contact faces and its top faces; they have no opposite faces.
+TEST_F(HemRecognizerTest, ClosedHemKeepsItsContactFaces) {
+  const hemt::Region region(fx::ClosedHem(), gp_Pnt(10, 5, 0));
+  const FaceList hemFaces = fx::Faces({region.At(gp_Pnt(21, 5, 1)), region.At(gp_Pnt(10, 5, 2))});
   ZQVHemRecognizer recognizer;
-  EXPECT_EQ(recognizer.IsClosedHemBendFace(inner), 0);
-  EXPECT_EQ(recognizer.IsHemBendFace(inner, ZQVHemRecogOptions()), 1);
-  EXPECT_EQ(recognizer.GetMode(), ZQV_FLANGE_OPEN_HEM);
+  hemt::Hem hem;
+  ASSERT_EQ(recognizer.RecognizeHem(region.At(gp_Pnt(10, 5, 0)), hemFaces[0], CollectingOptions(),
+                                    &hem.data),
+            1);
+  ASSERT_NE(hem.Flange(), nullptr);
+  EXPECT_EQ(recognizer.GetMode(), ZQV_FLANGE_CLOSED_HEM);
+  EXPECT_EQ(hem.data->IsATypeOf(ZQV_FEATURE_CLOSED_HEM_FLANGE), 1);
+  EXPECT_TRUE(hemt::SameFaces(recognizer.GetClosedHemContactFaces(), hemFaces));
+  EXPECT_TRUE(hemt::SameFaces(hem.data->GetTopFaces(), hemFaces));
+  EXPECT_EQ(hem.data->GetBottomFaces().Count(), 0);
+  EXPECT_EQ(hem.Flange()->GetBendRadius(), 0.0) << "the layers lie on each other";
+  EXPECT_NEAR(hem.Flange()->GetAngle(), kPi, 1e-9);
+  const LumoEntList<QVEDGE> path = hem.Flange()->GetPathEdges();
+  ASSERT_EQ(path.Count(), 1);
+  EXPECT_EQ(path[0], region.part.EdgeAt(20, 5, 0));
 }
 
 TEST_F(HemRecognizerTest, CollectorExtendsTheHemAlongACutWall) {

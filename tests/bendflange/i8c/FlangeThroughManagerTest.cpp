@@ -12,6 +12,8 @@ struct HemCase {
   const char* name;
   bool closed;
   ZQVFeatureType kind;
+  gp_Pnt reference;
+  gp_Pnt fold;  // a point of the fold face that starts at the reference face
 };
 
 class FlangeThroughManager : public ::testing::TestWithParam<HemCase> {};
@@ -20,11 +22,10 @@ TEST_P(FlangeThroughManager, FoldBecomesOneHemFlange) {
   const HemCase& c = GetParam();
   const fx::Sheet sheet;
   const QVHostBody body = fx::Body(c.closed ? fx::ClosedHem(sheet) : fx::OpenHem(sheet));
-  const double inner = c.closed ? 0.01 * sheet.t : sheet.r;
-  const QVFACE fold = fx::FaceAt(body.get(), gp_Pnt(20 + inner, 5, sheet.t + inner));
+  const QVFACE fold = fx::FaceAt(body.get(), c.fold);
   ASSERT_FALSE(MOD_FACE(fold).IsNull());
 
-  ZQVRecogManager3 manager(body.get(), fx::FaceAt(body.get(), gp_Pnt(10, 5, 1)));
+  ZQVRecogManager3 manager(body.get(), fx::FaceAt(body.get(), c.reference));
   ASSERT_EQ(manager.RecognizeFeatures(sheet.t).code(), 0);
   LumoList<ZQVFeature*> features;
   manager.GetRecognizedFeatures(features);
@@ -39,12 +40,15 @@ TEST_P(FlangeThroughManager, FoldBecomesOneHemFlange) {
   manager.Terminate(body.get());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hems, FlangeThroughManager,
-    ::testing::Values(HemCase{"Open", false, ZQV_FEATURE_OPEN_HEM_FLANGE},
-                      // Which hem kind the nearly closed fold is, is the hem recogniser's
-                      // business; here it must be one flange.
-                      HemCase{"Closed", true, ZQV_FEATURE_FLANGE}),
-    [](const ::testing::TestParamInfo<HemCase>& info) { return info.param.name; });
+// The open hem from its base top over the inner fold face (radius r); the closed hem, whose
+// base top is short, from its base bottom over the fold (its only one, radius t).
+INSTANTIATE_TEST_SUITE_P(Hems, FlangeThroughManager,
+                         ::testing::Values(HemCase{"Open", false, ZQV_FEATURE_OPEN_HEM_FLANGE,
+                                                   gp_Pnt(10, 5, 1), gp_Pnt(22, 5, 3)},
+                                           HemCase{"Closed", true, ZQV_FEATURE_CLOSED_HEM_FLANGE,
+                                                   gp_Pnt(10, 5, 0), gp_Pnt(21, 5, 1)}),
+                         [](const ::testing::TestParamInfo<HemCase>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace
