@@ -7,20 +7,15 @@
 #include <benchmark/benchmark.h>
 
 #include <BRepAlgoAPI_Cut.hxx>
-#include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
-#include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
-#include <BRep_Builder.hxx>
 #include <GC_MakeArcOfCircle.hxx>
-#include <TopoDS_Compound.hxx>
 #include <TopoDS_Shape.hxx>
 #include <cmath>
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -31,6 +26,8 @@
 #include "framework/mil/MODBody.h"
 #include "framework/mil/MODFace.h"
 #include "interface/ZQVRecogManager3.h"
+#include "tests/fixtures/FixtureUtil.h"
+#include "tests/fixtures/Fixtures.h"
 
 namespace {
 
@@ -39,18 +36,6 @@ using bench::Subject;
 
 constexpr double kThickness = 1.0;
 constexpr double kPitch = 12.0;  // grid pitch of the holes and dimples
-
-// The shapes of a k x k grid at kPitch over a plate, made by the maker at each grid centre.
-TopoDS_Compound Grid(int k, double z, const std::function<TopoDS_Shape(const gp_Ax2&)>& make) {
-  TopoDS_Compound grid;
-  BRep_Builder builder;
-  builder.MakeCompound(grid);
-  for (int i = 0; i < k; ++i)
-    for (int j = 0; j < k; ++j)
-      builder.Add(grid, make(gp_Ax2(gp_Pnt(kPitch * (i + 0.5), kPitch * (j + 0.5), z),
-                                    gp_Dir(0, 0, 1))));
-  return grid;
-}
 
 int Side(int count) { return static_cast<int>(std::lround(std::sqrt(count))); }
 
@@ -61,25 +46,20 @@ TopoDS_Shape Sheet(int k) {
 // A plate with a grid of through holes of diameter 4, cut in one boolean.
 TopoDS_Shape PlateWithHoles(int holes) {
   const int k = Side(holes);
-  return BRepAlgoAPI_Cut(Sheet(k), Grid(k, -1.0, [](const gp_Ax2& at) {
+  return BRepAlgoAPI_Cut(Sheet(k), fx::CellGrid(k, kPitch, -1.0, [](const gp_Ax2& at) {
            return BRepPrimAPI_MakeCylinder(at, 2.0, kThickness + 2.0).Shape();
          })).Shape();
 }
 
-// A plate with a grid of dimples: each a 45 degree frustum raised by kDepth, of base radius
-// kRadius on the top face, with the matching recess under it so that the sheet keeps its
-// thickness through the dimple.
+// A plate with a grid of dimples (raised ones: 45 degree frustums of rim radius 5 and height
+// 2 standing on the top face, with the matching recess under each).
 TopoDS_Shape PlateWithDimples(int dimples) {
-  constexpr double kRadius = 5.0, kDepth = 2.0;
-  const int k = Side(dimples);
-  const double inner = kRadius + kThickness - kThickness * std::sqrt(2.0);
-  const TopoDS_Shape raised = BRepAlgoAPI_Fuse(Sheet(k), Grid(k, kThickness, [](const gp_Ax2& at) {
-                                return BRepPrimAPI_MakeCone(at, kRadius, kRadius - kDepth, kDepth)
-                                    .Shape();
-                              })).Shape();
-  return BRepAlgoAPI_Cut(raised, Grid(k, 0.0, [&](const gp_Ax2& at) {
-           return BRepPrimAPI_MakeCone(at, inner, inner - kDepth, kDepth).Shape();
-         })).Shape();
+  fx::DimpledPlateSize size;
+  size.cells = Side(dimples);
+  size.pitch = kPitch;
+  size.t = kThickness;
+  size.pressed = false;
+  return fx::DimpledPlate(size);
 }
 
 // The walk of a sheet cross-section in the XZ plane from the origin along +X: side A, and side

@@ -42,7 +42,6 @@ void ZQVMainRecognizer::CreateUserStamps() {
   LumoList<QVRegion*> regions;
   CreateRegions(topSide, regions);
   FeatureList stamps;
-  FaceList consumed;
   for (int i = 0; i < regions.Count() && toCover.Count() > 0; ++i) {
     if (!regions[i]) continue;
     const FaceList& faces = regions[i]->GetFaces();
@@ -53,14 +52,13 @@ void ZQVMainRecognizer::CreateUserStamps() {
       if (ZQVFeatureData* stamp = CreateUserStamp(faces, seats[j])) {
         stamps.AddUnique(stamp);
         toCover.RemoveAll(stamp->GetAllFaces());
-        consumed.AppendList(stamp->GetAllFaces());
+        nonRecognised_.RemoveAll(stamp->GetAllFaces());
       }
       break;
     }
   }
   DeleteRegions(regions);
   result_.AppendList(stamps);
-  nonRecognised_.RemoveAll(consumed);
 }
 
 void ZQVMainRecognizer::GetUserStampSeats(const FaceList& recognised, FaceList& seats) {
@@ -90,8 +88,11 @@ ZQVFeatureData* ZQVMainRecognizer::CreateUserStamp(const FaceList& faces, const 
   ZQVUtil::GetOppositeFacesOfList(faces, opposite);
   ZQVFeatureData* stamp = new ZQVUserStampData;
   ZQVStampUtil().ClassifyStampFaces(OneFace(seat), faces, opposite, &stamp);
-  // A stamp that the classification gave no face would stand for nothing in the result.
-  if (stamp->GetAllFaces().Count() == 0) {
+  // A stamp that the classification gave no face would stand for nothing in the result, and
+  // one holding a face that a feature or an earlier user stamp took, or a face outside the
+  // region, would put that face in two outputs: a user stamp is made of left-over faces only.
+  const FaceList stampFaces = stamp->GetAllFaces();
+  if (stampFaces.Count() == 0 || !ContainsAll(nonRecognised_, stampFaces)) {
     delete stamp;
     return nullptr;
   }

@@ -1,6 +1,6 @@
-// Placeholder until stamp recognition exists: the recogniser opens and closes its pocket
-// session, and every recognition call answers that nothing was recognised (nothing appended,
-// nothing stored).
+// The recogniser's session and the stamp recognition, still a placeholder: the recogniser opens
+// and closes its pocket session, and the recognition answers that nothing was recognised
+// (nothing appended, nothing stored). The supports of stamps are in ZQVStampSupports.cpp.
 #include "stamps/ZQVStampRecognizer.h"
 
 #include "framework/lib/QVSession.h"
@@ -17,8 +17,3 @@ void ZQVStampRecognizer::SetInputs(int, const LumoEntList<QVFACE>&, const LumoEn
 void ZQVStampRecognizer::RecognizeStampFeatures(const LumoEntList<QVFACE>&,
                                                 LumoList<ZQVFeatureData*>&,
                                                 LumoList<ZQVFeatureData*>&) {}
-
-void ZQVStampRecognizer::SetStampTopSupportFaces(ZQVFeatureData*, const LumoEntList<QVFACE>&) {}
-
-void ZQVStampRecognizer::SetStampSupports(const LumoList<ZQVFeatureData*>&,
-                                          const LumoList<ZQVFeatureData*>&) {}

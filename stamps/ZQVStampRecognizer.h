@@ -8,6 +8,7 @@
 #include "interface/ZQVRecogOptions.h"
 
 class ZQVFeatureData;
+class ZQVStampData;
 
 class ZQVStampRecognizer {
  public:
@@ -24,18 +25,36 @@ class ZQVStampRecognizer {
   void RecognizeStampFeatures(const LumoEntList<QVFACE>& supportFaces,
                               LumoList<ZQVFeatureData*>& out,
                               LumoList<ZQVFeatureData*>& overlapping);
-  // Computes and stores the top support faces of the stamp from the candidate faces; nothing
-  // for a null stamp.
+  // Replaces the top support faces of the stamp, with one tag each, by those of the candidates
+  // in order: a top face with tag -1, and for a bottom face its opposite faces that touch the
+  // stamp's top or bottom faces with tag 1. A face is taken once, and only when it is planar or,
+  // for a bead or a rib, a fillet or chamfer face. The stamp owns the new tags and the former
+  // ones are deleted. Nothing for a null feature, one that is no stamp, or without face
+  // classification.
   void SetStampTopSupportFaces(ZQVFeatureData* stamp, const LumoEntList<QVFACE>& candidates);
-  // Sets the supports of each stamp (until the first null entry) from the features on its top
-  // support faces; features of notSupports are never taken.
+  // Sets the supports of each stamp of the list until its first null entry: the features that
+  // own its top support faces (their "ZQV_ATTRIBUTE"), each once, in the order met, with a copy
+  // of the tag of the face it was found through as orientation; the stamp becomes a child of
+  // each. Features of notSupports and the stamp itself are never taken. Another stamp found
+  // through a fillet or chamfer top support face is no support when it shares a top or bottom
+  // face with the stamp, or when that face touches none of the stamp's planar top support
+  // faces; the face is then dropped from the top support faces with its tag. The former
+  // orientations are deleted. Entries that are no stamps are passed over.
   void SetStampSupports(const LumoList<ZQVFeatureData*>& stamps,
                         const LumoList<ZQVFeatureData*>& notSupports);
+  // Appends to out each face of in that the face classification finds planar, unless out holds
+  // it; nothing without face classification.
+  void GetPlanarFaces(const LumoEntList<QVFACE>& in, LumoEntList<QVFACE>& out);
+  // 1 when the face shares an edge with a top or bottom face of the stamp; 0 for a null stamp.
+  int IsFaceAdjacentToStamp(ZQVFeatureData* stamp, const MOD_FACE& face);
 
   // Set directly by the per-wall stamp pass: the region's faces and its reference face.
   LumoEntList<QVFACE> regionFaces;
   MOD_FACE referenceFace;
 
  private:
+  // SetStampSupports for one stamp.
+  void SetSupportsOfStamp(ZQVStampData* stamp, const LumoList<ZQVFeatureData*>& notSupports);
+
   ZQVRecogOptions options_;
 };

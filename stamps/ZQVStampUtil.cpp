@@ -1,6 +1,40 @@
-// Placeholder until stamp recognition exists: ClassifyStampFaces classifies nothing and leaves
-// the feature unchanged.
 #include "stamps/ZQVStampUtil.h"
 
-void ZQVStampUtil::ClassifyStampFaces(const LumoEntList<QVFACE>&, const LumoEntList<QVFACE>&,
-                                      const LumoEntList<QVFACE>&, ZQVFeatureData**) {}
+#include "analysis/ZQVTopFaceRecognizer.h"
+#include "features/ZQVFeatureData.h"
+#include "foundation/ZQVNewRecords.h"
+#include "foundation/ZQVUtil.h"
+
+void ZQVStampUtil::ClassifyStampFaces(const LumoEntList<QVFACE>& stampFaces,
+                                      const LumoEntList<QVFACE>& sideA,
+                                      const LumoEntList<QVFACE>& sideB, ZQVFeatureData** feature) {
+  const ZQVTopFaceRecognizer* recognizer = ZQVTopFaceRecognizer::GetInstance();
+  if (!feature || !*feature || stampFaces.Count() == 0 || !recognizer) return;
+  const MOD_FACE first(stampFaces[0]);
+  const bool onTop = recognizer->IsTopFace(first);
+  if (!onTop && !recognizer->IsBottomFace(first)) return;
+  const LumoEntList<QVFACE>& top = onTop ? sideA : sideB;
+  const LumoEntList<QVFACE>& bottom = onTop ? sideB : sideA;
+
+  LumoEntList<QVFACE> lateral, other, stampSides;
+  ZQVUtil::GetSideFacesAcrossAir(top, bottom, lateral);
+  ZQVUtil::GetRightAngleSideFaces(top, bottom, other);
+  ZQVUtil::GetOppositeFacesOfList(stampFaces, stampSides);
+  stampSides.AppendList(stampFaces);
+  lateral.RemoveAll(stampSides);
+  other.RemoveAll(stampSides);
+  RemoveCommonFaces(other, lateral);
+
+  // The new records replace the former ones, which the holder then deletes.
+  ZQVNewRecords<4> records;
+  const LumoEntList<QVFACE>* sets[] = {&top, &bottom, &lateral, &other};
+  for (int k = 0; k < 4; ++k) ZQVUtil::FacesToEntities(*sets[k], records[k]);
+  (*feature)->SwapEntities(records[0], records[1], records[2], records[3]);
+}
+
+void ZQVStampUtil::RemoveCommonFaces(const LumoEntList<QVFACE>& other, LumoEntList<QVFACE>& faces) {
+  LumoEntList<QVFACE> common;
+  for (int i = 0; i < faces.Count(); ++i)
+    if (other.Find(faces[i])) common.AddUnique(faces[i]);
+  faces.RemoveAll(common);
+}
