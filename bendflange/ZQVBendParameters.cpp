@@ -19,12 +19,17 @@ constexpr double kFullTurn = 6.2831853071796;
 
 bool IsNearZero(double v) { return -QV_RESABS < v && v < QV_RESABS; }
 
-// The face's merged face's own face (null when the face has no merged face or the merged
-// face has no face of its own); merged tells whether a merged face exists.
-QVFACE MergedFaceOf(const QVFACE& face, bool& merged) {
-  QVMergedFace* m = CreateMergedFace(face);
-  merged = m != nullptr;
-  return m ? m->GetMergedFace() : QVFACE();
+// The bend's data of the kind the parameters are set on, with the own face of the first
+// face's merged face in merged (null when the merged face has no face of its own). Null data
+// for a bend of another kind, no faces, or a first face without merged face.
+template <class Data>
+Data* ParameterTarget(const FaceList& faces, ZQVFeatureData* bend, QVFACE& merged) {
+  auto* data = dynamic_cast<Data*>(bend);
+  if (!data || faces.Count() == 0) return nullptr;
+  QVMergedFace* m = CreateMergedFace(faces[0]);
+  if (!m) return nullptr;
+  merged = m->GetMergedFace();
+  return data;
 }
 
 // Boundary samples of a face in the order the angular span walks them.
@@ -93,11 +98,9 @@ double ZQVBendRecognizer::ComputeAngularSpan(const MOD_FACE& face) {
 
 void ZQVBendRecognizer::SetCylindricalBendParameters(const FaceList& faces,
                                                      ZQVFeatureData* bend) {
-  auto* data = dynamic_cast<ZQVCylindricalBendData*>(bend);
-  if (!data || faces.Count() == 0) return;
-  bool merged = false;
-  const QVFACE m = MergedFaceOf(faces[0], merged);
-  if (!merged) return;
+  QVFACE m;
+  auto* data = ParameterTarget<ZQVCylindricalBendData>(faces, bend, m);
+  if (!data) return;
   QVPosition point;
   QVUnitVector axis;
   double radius = 0.0, unused = 0.0, angle = 0.0;
@@ -118,11 +121,9 @@ void ZQVBendRecognizer::SetCylindricalBendParameters(const FaceList& faces,
 }
 
 void ZQVBendRecognizer::SetConicalBendParameters(const FaceList& faces, ZQVFeatureData* bend) {
-  auto* data = dynamic_cast<ZQVConicalBendData*>(bend);
-  if (!data || faces.Count() == 0) return;
-  bool merged = false;
-  const QVFACE m = MergedFaceOf(faces[0], merged);
-  if (!merged) return;
+  QVFACE m;
+  auto* data = ParameterTarget<ZQVConicalBendData>(faces, bend, m);
+  if (!data) return;
   QVPosition point;
   QVUnitVector axis;
   double major = 0.0, minor = 0.0, angle = 0.0;
