@@ -15,11 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "analysis/ZQVThicknessRecognizer.h"
 #include "foundation/LumoList.h"
 #include "framework/host/QVHost.h"
 #include "framework/host/QVHost_occt.h"
 #include "framework/mil/MODBody.h"
 #include "framework/mil/MODFace.h"
+#include "tests/fixtures/FaceLists.h"
 
 namespace bench {
 
@@ -36,18 +38,27 @@ inline Subject Prepare(const TopoDS_Shape& shape) {
   if (shape.IsNull()) return s;
   const QVHostBody body(qv::MakeBody(shape));
   if (!body) return s;
-  LumoEntList<QVFACE> faces;
-  MOD_BODY(body.get()).all_faces(faces);
+  const LumoEntList<QVFACE> faces = fx::FacesOf(body.get());
   s.faces = faces.Count();
-  double best = 0.0;
-  for (int i = 0; i < faces.Count(); ++i) {
-    const MOD_FACE face(faces[i]);
-    if (face.IsPlanar() == 1 && face.area() > best) {
-      best = face.area();
-      s.reference = i;
-    }
-  }
+  const QVFACE reference = fx::LargestPlanarFace(faces);
+  if (!reference.IsNull()) faces.Find(reference, &s.reference);
   return s;
+}
+
+// The sheet a recognition starts from: the largest planar face of the body and the thickness
+// measured from it.
+struct Sheet {
+  QVFACE reference;
+  double thickness = 0.0;
+};
+
+inline Sheet MeasureSheet(const QVBODY& body) {
+  Sheet sheet;
+  sheet.reference = fx::LargestPlanarFace(body);
+  LumoEntList<QVFACE> opposite;
+  ZQVThicknessRecognizer::ComputeThickness(MOD_BODY(body), sheet.reference, opposite,
+                                           sheet.thickness);
+  return sheet;
 }
 
 // The shape of a STEP file in millimetres, or a null shape when it cannot be read.

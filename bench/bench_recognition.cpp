@@ -25,28 +25,8 @@
 
 namespace {
 
-struct Sheet {
-  QVFACE reference;
-  double thickness = 0.0;
-};
-
-// The largest planar face of the body and the sheet thickness measured from it.
-Sheet MeasureSheet(const QVBODY& body) {
-  LumoEntList<QVFACE> faces, opposite;
-  MOD_BODY(body).all_faces(faces);
-  Sheet sheet;
-  double largest = 0.0;
-  for (int i = 0; i < faces.Count(); ++i) {
-    const MOD_FACE face(faces[i]);
-    if (face.IsPlanar() == 1 && face.area() > largest) {
-      largest = face.area();
-      sheet.reference = faces[i];
-    }
-  }
-  ZQVThicknessRecognizer::ComputeThickness(MOD_BODY(body), sheet.reference, opposite,
-                                           sheet.thickness);
-  return sheet;
-}
+using bench::MeasureSheet;
+using bench::Sheet;
 
 // One recognition; the number of features handed back.
 int Recognize(const QVBODY& body, const Sheet& sheet) {

@@ -58,28 +58,6 @@ const TopoDS_Shape& Plate(int holes) {
   return plate;
 }
 
-// The largest planar face of the body and the sheet thickness measured from it.
-struct Sheet {
-  QVFACE reference;
-  double thickness = 0.0;
-};
-
-Sheet MeasureSheet(const QVBODY& body, const LumoEntList<QVFACE>& faces) {
-  Sheet sheet;
-  double largest = 0.0;
-  for (int i = 0; i < faces.Count(); ++i) {
-    const MOD_FACE face(faces[i]);
-    if (face.IsPlanar() == 1 && face.area() > largest) {
-      largest = face.area();
-      sheet.reference = faces[i];
-    }
-  }
-  LumoEntList<QVFACE> opposite;
-  ZQVThicknessRecognizer::ComputeThickness(MOD_BODY(body), sheet.reference, opposite,
-                                           sheet.thickness);
-  return sheet;
-}
-
 // Classifies fresh bodies of the shape; only the classification and its release are timed.
 void ClassifyFreshBodies(benchmark::State& state, const TopoDS_Shape& shape) {
   if (shape.IsNull()) {
@@ -94,7 +72,7 @@ void ClassifyFreshBodies(benchmark::State& state, const TopoDS_Shape& shape) {
     auto body = std::make_unique<QVHostBody>(qv::MakeBody(shape));
     LumoEntList<QVFACE> faces;
     MOD_BODY(body->get()).all_faces(faces);
-    const Sheet sheet = MeasureSheet(body->get(), faces);
+    const bench::Sheet sheet = bench::MeasureSheet(body->get());
     CflFilletControls controls;
     controls.includeChamfers = 1;
     LumoList<CflFeature*> fillets;
