@@ -4,8 +4,6 @@
 
 #include <cmath>
 
-#include <BRepAlgoAPI_Fuse.hxx>
-#include <BRepPrimAPI_MakeBox.hxx>
 
 #include "foundation/ZQVUtil.h"
 #include "tests/analysis/topface/TopFaceTestSupport.h"
@@ -133,13 +131,9 @@ TEST(SheetSides, OppositeFacesOfABendAreAdjacent) {
 }
 
 TEST(SheetSides, PartnersAtTwiceTheThickness) {
-  QVHostBody body = fx::Body(
-      BRepAlgoAPI_Fuse(fx::Plate(), BRepPrimAPI_MakeBox(gp_Pnt(10, 10, 1), 10, 10, 1).Shape())
-          .Shape());
-  const QVFACE top = fx::FaceAt(body.get(), gp_Pnt(5, 5, 1));
-  const QVFACE pad = fx::FaceAt(body.get(), gp_Pnt(15, 15, 2));
-  const QVFACE bottom = fx::FaceAt(body.get(), gp_Pnt(5, 5, 0));
-  tf::Region region(body.get(), top, 1.0);
+  const tf::PaddedPlate plate;
+  const QVFACE top = plate.top, pad = plate.pad, bottom = plate.bottom;
+  tf::Region region(plate.body.get(), top, 1.0);
   FaceList out;
   ZQVUtil::GetMultipleThicknessPartnersOfList(2, ListOf({pad, top, pad}), out);
   ASSERT_EQ(out.Count(), 1);

@@ -3,8 +3,6 @@
 
 #include <cmath>
 
-#include <BRepAlgoAPI_Fuse.hxx>
-#include <BRepPrimAPI_MakeBox.hxx>
 
 #include "framework/mil/MODAttrib.h"
 #include "tests/analysis/topface/TopFaceTestSupport.h"
@@ -153,14 +151,9 @@ TEST_F(TopFaceRecognizerTest, OppositeFaceQueriesCopyOrAdd) {
 }
 
 TEST_F(TopFaceRecognizerTest, MultipleThicknessQueriesOfADoubledPad) {
-  // A pad of one thickness on the plate: its top face lies two thicknesses above the bottom.
-  QVHostBody body = fx::Body(
-      BRepAlgoAPI_Fuse(fx::Plate(), BRepPrimAPI_MakeBox(gp_Pnt(10, 10, 1), 10, 10, 1).Shape())
-          .Shape());
-  const QVFACE top = fx::FaceAt(body.get(), gp_Pnt(5, 5, 1));
-  const QVFACE pad = fx::FaceAt(body.get(), gp_Pnt(15, 15, 2));
-  const QVFACE bottom = fx::FaceAt(body.get(), gp_Pnt(5, 5, 0));
-  tf::Region region(body.get(), top, 1.0);
+  const tf::PaddedPlate plate;
+  const QVFACE top = plate.top, pad = plate.pad, bottom = plate.bottom;
+  tf::Region region(plate.body.get(), top, 1.0);
   FaceList faces;
   ASSERT_EQ(region->GetMultipleThicknessFaces(faces), 1);
   EXPECT_EQ(region->IsMultipleThicknessFace(pad), 1);

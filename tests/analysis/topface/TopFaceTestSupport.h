@@ -2,6 +2,8 @@
 // Helpers of the top-face recogniser tests: the faces of a body, and a region scope that
 // creates the process-wide recogniser and, on leaving, destroys it and puts the static state
 // back to its load-time values.
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <gp_Pnt.hxx>
 
 #include "analysis/ZQVTopFaceRecognizer.h"
@@ -42,6 +44,20 @@ public:
 
 private:
   ZQVTopFaceRecognizer* recognizer_ = nullptr;
+};
+
+// The plate 40 x 30 x 1 with a pad of one thickness on it (x, y in [10, 20], z in [1, 2]): the
+// pad's top lies two thicknesses above the plate's bottom.
+struct PaddedPlate {
+  PaddedPlate()
+      : body(fx::Body(
+            BRepAlgoAPI_Fuse(fx::Plate(), BRepPrimAPI_MakeBox(gp_Pnt(10, 10, 1), 10, 10, 1).Shape())
+                .Shape())),
+        top(fx::FaceAt(body.get(), gp_Pnt(5, 5, 1))),
+        pad(fx::FaceAt(body.get(), gp_Pnt(15, 15, 2))),
+        bottom(fx::FaceAt(body.get(), gp_Pnt(5, 5, 0))) {}
+  QVHostBody body;
+  QVFACE top, pad, bottom;
 };
 
 } // namespace tf
