@@ -73,9 +73,7 @@ void ZQVTopFaceRecognizer::FillCandidateMap(FaceList& sideFaces) {
     CollectSideFacesOfThickness(face, sideFaces, thickness_);
     FaceList found;
     FindCandidateOppositeFaces(face, *box, found);
-    FaceList adjacent;
-    ZQVUtil::GetNonmanifoldAdjacentFaces(face, adjacent);
-    found.RemoveAll(adjacent);
+    RemoveFacesAdjacentTo(face, found);
     candidates_[face] = found;
   }
 }

@@ -207,10 +207,19 @@ void ZQVTopFaceRecognizer::SplitByCommonEdgeConvexity(const MOD_FACE& face, cons
   }
 }
 
+// Asks each face of the list rather than listing the neighbours of face, which may be a top
+// face with thousands of them; a face the list holds twice loses its first copy only.
 void ZQVTopFaceRecognizer::RemoveFacesAdjacentTo(const MOD_FACE& face, FaceList& faces) {
-  FaceList adjacent;
-  ZQVUtil::GetAdjacentFaces(face, adjacent);
-  faces.RemoveAll(adjacent);
+  FaceList kept;
+  FaceList removed;
+  for (int i = 0; i < faces.Count(); ++i) {
+    const QVFACE f = faces[i];
+    if (!removed.Find(f) && MOD_FACE(f).IsAdjacent(face))
+      removed.Add(f);
+    else
+      kept.Add(f);
+  }
+  faces.Swap(kept);
 }
 
 ZQVTopFaceRecognizer::FaceList ZQVTopFaceRecognizer::GetCommonFaces(const FaceList& a,

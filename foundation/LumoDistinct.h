@@ -4,11 +4,14 @@
 // the elements already visited in a list of their own: an element counts at its first index.
 #include "foundation/LumoList.h"
 
-// 1 when i is the first index at which the list holds its element.
+// 1 when i is the first index at which the list holds its element; an element held once needs
+// no search.
 template <class P>
 bool IsFirstOccurrence(const LumoList<P>& list, int i) {
+  const P element = list[i];
+  if (list.Occurrences(element) == 1) return true;
   int first = 0;
-  return list.Find(list[i], &first) && first == i;
+  return list.Find(element, &first) && first == i;
 }
 
 // Calls visit for every distinct non-null element of the list, at its first index and in list

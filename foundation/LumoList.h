@@ -96,6 +96,9 @@ public:
     return 1;
   }
 
+  // How many elements of the list have item's key.
+  int Occurrences(const S& item) const { return index_.count(KeyOf(item)); }
+
   // Removes the first element equal to item at or after *start (0 without a start); 0 for an
   // empty list, a start not below Count() or no match. The start is not written back.
   int Remove(const S& item, int* start = nullptr) {

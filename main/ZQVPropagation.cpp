@@ -4,6 +4,8 @@
 // itself and its opposite faces. The support-face map records from which face each face was
 // reached. When a wall's work list is exhausted the stamp recogniser runs on the faces the walk
 // touched, and the features the new stamps overlap and those on faces to remove are deleted.
+#include <algorithm>
+
 #include "analysis/ZQVTopFaceRecognizer.h"
 #include "features/ZQVFeatureData.h"
 #include "foundation/CZQVLog.h"
@@ -17,11 +19,20 @@
 
 namespace {
 
-// The first wall of the list that is neither null nor started yet.
+// The first wall of the list that is neither null nor started yet. Walls join the list only at
+// its end and leave it without reordering it, so every wall before the one started last is
+// started: the search goes on after that wall, found by stepping back from its index at the
+// previous call (at) over the walls removed meanwhile, or from the start once it is gone.
 ZQVFeatureData* NextWallToStart(const LumoList<ZQVFeatureData*>& walls,
-                                const LumoList<ZQVFeatureData*>& started) {
-  for (int i = 0; i < walls.Count(); ++i)
-    if (walls[i] && !started.Find(walls[i])) return walls[i];
+                                const LumoList<ZQVFeatureData*>& started, int& at) {
+  ZQVFeatureData* const last = started.Count() > 0 ? started[started.Count() - 1] : nullptr;
+  int i = std::min(at, walls.Count() - 1);
+  while (i >= 0 && (!last || walls[i] != last)) --i;
+  for (++i; i < walls.Count(); ++i)
+    if (walls[i] && !started.Find(walls[i])) {
+      at = i;
+      return walls[i];
+    }
   return nullptr;
 }
 
@@ -35,7 +46,8 @@ int ZQVMainRecognizer::RecognizeFeaturesFromWalls() {
   // earlier wall's propagation leaves both lists, so no wall is skipped or visited twice.
   FeatureList started;
   ActiveLists active(*this, {&reached, &started});
-  while (ZQVFeatureData* wall = NextWallToStart(walls_, started)) {
+  int at = 0;
+  while (ZQVFeatureData* wall = NextWallToStart(walls_, started, at)) {
     started.Add(wall);
     if (!reached.Find(wall)) RecognizeFeaturesFromWall(wall, reached, handled);
   }

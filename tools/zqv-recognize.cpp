@@ -142,14 +142,16 @@ QVFACE ReferenceFace(const LumoEntList<QVFACE>& faces, unsigned tag) {
   return best;
 }
 
-std::string Join(const std::string& text, const std::string& item) {
-  return text.empty() ? item : text + "," + item;
+// Appends item to the comma-separated text in place, so that a long list costs its length.
+void Join(std::string& text, const std::string& item) {
+  if (!text.empty()) text += ',';
+  text += item;
 }
 
 std::string Tags(const LumoEntList<QVFACE>& faces) {
   std::string text;
   for (int i = 0; i < faces.Count(); ++i)
-    text = Join(text, std::to_string(MOD_FACE(faces[i]).GetPersistentTag()));
+    Join(text, std::to_string(MOD_FACE(faces[i]).GetPersistentTag()));
   return text.empty() ? "-" : text;
 }
 
@@ -163,7 +165,7 @@ std::string TagOf(const ZQVEntity& e) {
 std::string Tags(const LumoList<ZQVEntity*>& entities) {
   std::string text;
   for (int i = 0; i < entities.Count(); ++i)
-    if (entities[i] && !TagOf(*entities[i]).empty()) text = Join(text, TagOf(*entities[i]));
+    if (entities[i] && !TagOf(*entities[i]).empty()) Join(text, TagOf(*entities[i]));
   return text.empty() ? "-" : text;
 }
 
@@ -173,7 +175,7 @@ std::string Ids(const LumoList<ZQVFeature*>& features) {
   LumoList<ZQVFeature*> seen;
   for (int i = 0; i < features.Count(); ++i)
     if (features[i] && seen.AddUnique(features[i]))
-      text = Join(text, std::to_string(features[i]->GetFeatureId()));
+      Join(text, std::to_string(features[i]->GetFeatureId()));
   return text.empty() ? "-" : text;
 }
 

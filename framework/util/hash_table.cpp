@@ -17,3 +17,8 @@ void hash_table::remove(const void* key) {
   auto found = slots_.find(key);
   if (found != slots_.end() && --found->second.count == 0) slots_.erase(found);
 }
+
+int hash_table::count(const void* key) const {
+  auto found = slots_.find(key);
+  return found != slots_.end() ? found->second.count : 0;
+}

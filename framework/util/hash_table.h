@@ -18,6 +18,8 @@ public:
   void* get(const void* key) const;
   // Counts key down once; nothing when the key is absent.
   void remove(const void* key);
+  // How many times key is counted; 0 when it is absent.
+  int count(const void* key) const;
   void clear() { slots_.clear(); }
   // Exchanges the contents with other; nothing is allocated.
   void swap(hash_table& other) noexcept { slots_.swap(other.slots_); }

@@ -196,11 +196,14 @@ TEST(LumoListRemove, RemoveAtBoundsAndCursor) {
 
 TEST(LumoListRemove, MembershipSurvivesRemovingOneOfTwoCopies) {
   IntList l = Make({1, 2, 1});
+  EXPECT_EQ(l.Occurrences(&pool[1]), 2);
   l.RemoveAt(0);
   EXPECT_EQ(l.Find(&pool[1]), 1);
+  EXPECT_EQ(l.Occurrences(&pool[1]), 1);
   EXPECT_EQ(l.AddUnique(&pool[1]), 0);
   l.RemoveLast();
   EXPECT_EQ(l.Find(&pool[1]), 0);
+  EXPECT_EQ(l.Occurrences(&pool[1]), 0);
 }
 
 TEST(LumoListRemove, RemoveAllRemovesOneMatchPerMention) {

@@ -8,6 +8,7 @@
 #include "framework/mil/geometry/EdgeGeomCache_occt.h"
 #include "framework/mil/geometry/FaceGeomCache_occt.h"
 #include "framework/mil/QVGuard_occt.h"
+#include "framework/mil/geometry/SharedAxesIndex_occt.h"
 #include "framework/mil/geometry/SharedAxes_occt.h"
 #include "framework/mil/geometry/SurfaceFit_occt.h"
 #include "framework/util/QVConstants.h"
@@ -147,8 +148,17 @@ std::vector<StraightEdge> EdgesWithTwoVertices(const BodyContext& ctx) {
   return out;
 }
 
+// The largest distance of an axis point of the entries from the origin.
+double AxisPointScale(const std::vector<Entry>& entries) {
+  double scale = 0.0;
+  for (const Entry& e : entries)
+    if (IsAxial(e.c)) scale = std::max(scale, e.c.origin.XYZ().Modulus());
+  return scale;
+}
+
 void ShareAxes(std::vector<Entry>& entries, const BodyContext& ctx) {
   std::vector<SharedAxis> axes;
+  SharedAxesIndex index(std::max(FittedTolerance(), kAnalyticTol), AxisPointScale(entries));
   std::vector<StraightEdge> edges;
   bool edgesListed = false;
   for (const bool fitted : {false, true}) {
@@ -156,8 +166,8 @@ void ShareAxes(std::vector<Entry>& entries, const BodyContext& ctx) {
       if (!IsAxial(e.c) || e.c.fitted != fitted) continue;
       Guarded(0, [&] {
         Measure(e);
-        for (SharedAxis& s : axes)
-          if (Coaxial(e, s) && Join(e, s)) return 0;
+        for (const int i : index.Candidates(e.c.axis, e.lo))
+          if (Coaxial(e, axes[i]) && Join(e, axes[i])) return 0;
         if (fitted && e.c.IsConeFamily()) {
           if (!edgesListed) edges = EdgesWithTwoVertices(ctx), edgesListed = true;
           if (OntoStraightEdge(e, edges)) Measure(e);
@@ -165,6 +175,7 @@ void ShareAxes(std::vector<Entry>& entries, const BodyContext& ctx) {
         // A cone-family origin is the origin foot already; a torus keeps its centre.
         const gp_Pnt o = e.c.IsConeFamily() ? e.c.origin : OriginFoot(e.c.origin, e.c.axis);
         axes.push_back({o, e.c.axis, e.length, e.lo, e.hi, e.c.fitted, {&e}});
+        index.Add(e.c.axis, e.lo);
         return 0;
       });
     }

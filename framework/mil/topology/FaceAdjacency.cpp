@@ -1,6 +1,7 @@
 // Face adjacency: neighbours across edges and vertices, common coedges and the adjacency kind.
 // Answers follow this face's coedge order, then face index across each edge, and never list
 // the face itself.
+#include <algorithm>
 #include <unordered_set>
 #include <vector>
 
@@ -70,8 +71,13 @@ bool ShareAnEdge(const FaceRec* f, const FaceRec* g) {
   return false;
 }
 
-// The earliest of f's coedges in loop order, then position; the coedges are f's.
+// The earliest of f's coedges in loop order, then position; the coedges are f's. Coedges of
+// one loop need no walk over f's loops, which a face with many holes has by the thousand.
 CoedgeRec* EarliestInFace(const FaceRec* f, const std::vector<CoedgeRec*>& coedges) {
+  const auto byIndex = [](const CoedgeRec* a, const CoedgeRec* b) { return a->index < b->index; };
+  const auto inOtherLoop = [&](const CoedgeRec* c) { return c->loop != coedges.front()->loop; };
+  if (!coedges.empty() && std::none_of(coedges.begin(), coedges.end(), inOtherLoop))
+    return *std::min_element(coedges.begin(), coedges.end(), byIndex);
   for (const LoopRec* l : f->loops) {
     CoedgeRec* first = nullptr;
     for (CoedgeRec* c : coedges)

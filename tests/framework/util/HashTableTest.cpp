@@ -9,14 +9,18 @@ int a, b, va, vb;
 TEST(HashTable, KeysAreCountedAndKeepTheirFirstValue) {
   hash_table t;
   EXPECT_EQ(t.get(&a), nullptr);
+  EXPECT_EQ(t.count(&a), 0);
   t.add(&va, &a);
   t.add(&vb, &a);  // a second add counts the key once more
   EXPECT_EQ(t.get(&a), &va);
+  EXPECT_EQ(t.count(&a), 2);
   t.remove(&a);
   EXPECT_EQ(t.get(&a), &va);
+  EXPECT_EQ(t.count(&a), 1);
   t.remove(&a);
   EXPECT_EQ(t.get(&a), nullptr);
   t.remove(&a);  // absent: nothing
+  EXPECT_EQ(t.count(&a), 0);
   t.add(&vb, &a);
   EXPECT_EQ(t.get(&a), &vb);
 }

@@ -100,6 +100,28 @@ TEST(FaceAdjacency, TopFaceOfPlateWithHoleSplitsOuterAndInnerNeighbours) {
   EXPECT_EQ(vertices.Count(), 9);
 }
 
+// The first common coedge, asked from a face with many inner loops and from each of its small
+// neighbours, is the asking face's first coedge in loop order whose partner lies on the other.
+TEST(FaceAdjacency, FirstCommonCoedgeOfAFaceWithManyLoops) {
+  fx::DimpledPlateSize size;
+  size.cells = 3;
+  size.pressed = false;
+  const QVHostBody body = fx::Body(fx::DimpledPlate(size));
+  const auto firstShared = [](const QVFACE& f, const QVFACE& g) {
+    for (const QVCOEDGE& c : tt::Coedges(f))
+      if (MOD_COEDGE(c).partner().owner_face().entity() == g) return c;
+    return QVCOEDGE();
+  };
+  const QVFACE top = fx::FaceAt(body.get(), gp_Pnt(1, 1, 1));
+  ASSERT_FALSE(top.IsNull());
+  const auto neighbours = tt::Neighbours(top);
+  ASSERT_EQ(neighbours.size(), 13u);  // four sides and the rims of nine dimples
+  for (const QVFACE& g : neighbours) {
+    EXPECT_EQ(MOD_FACE(top).find_common_coedge(MOD_FACE(g)).entity(), firstShared(top, g));
+    EXPECT_EQ(MOD_FACE(g).find_common_coedge(MOD_FACE(top)).entity(), firstShared(g, top));
+  }
+}
+
 TEST(FaceAdjacency, SeamFaceListsItsSeamTwiceAmongCoedgesButNeverItself) {
   const QVHostBody body = fx::Body(fx::PlateWithHoleAndCutout());
   const MOD_FACE hole(fx::FaceAt(body.get(), gp_Pnt(13, 15, 0.5)));
