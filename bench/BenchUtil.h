@@ -61,6 +61,12 @@ inline Sheet MeasureSheet(const QVBODY& body) {
   return sheet;
 }
 
+// The sizes of the generated plates measured against the corpus part (25, 100 and 400 holes),
+// in milliseconds, with the n log n fit printed after them.
+inline void PlateSizes(benchmark::internal::Benchmark* b) {
+  b->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
+}
+
 // The shape of a STEP file in millimetres, or a null shape when it cannot be read.
 inline TopoDS_Shape ReadStep(const std::string& path) {
   STEPControl_Reader reader;

@@ -110,18 +110,8 @@ void BM_PlateWarm(benchmark::State& state) {
 BENCHMARK(BM_StepRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PartCold)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PartWarm)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlateCold)
-    ->Arg(25)
-    ->Arg(100)
-    ->Arg(400)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oNLogN);
-BENCHMARK(BM_PlateWarm)
-    ->Arg(25)
-    ->Arg(100)
-    ->Arg(400)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_PlateCold)->Apply(bench::PlateSizes);
+BENCHMARK(BM_PlateWarm)->Apply(bench::PlateSizes);
 
 }  // namespace
 

@@ -112,12 +112,7 @@ void BM_ClassifyPlateWithHoles(benchmark::State& state) {
 
 BENCHMARK(BM_StepRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClassifyThelioMajorInternal)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClassifyPlateWithHoles)
-    ->Arg(25)
-    ->Arg(100)
-    ->Arg(400)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_ClassifyPlateWithHoles)->Apply(bench::PlateSizes);
 
 }  // namespace
 

@@ -13,13 +13,7 @@ namespace {
 using FaceList = LumoEntList<QVFACE>;
 using tf::ListOf;
 
-struct PlateFaces {
-  QVHostBody body = fx::Body(fx::Plate());
-  QVFACE top = fx::FaceAt(body.get(), gp_Pnt(20, 15, 1));
-  QVFACE bottom = fx::FaceAt(body.get(), gp_Pnt(20, 15, 0));
-  QVFACE left = fx::FaceAt(body.get(), gp_Pnt(0, 15, 0.5));
-  QVFACE right = fx::FaceAt(body.get(), gp_Pnt(40, 15, 0.5));
-};
+using tf::PlateFaces;
 
 TEST(SheetSides, OutsideARegionEveryQueryAnswersNothing) {
   ASSERT_EQ(ZQVTopFaceRecognizer::GetInstance(), nullptr);

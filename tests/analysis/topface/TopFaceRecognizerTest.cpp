@@ -11,13 +11,7 @@ namespace {
 
 using FaceList = LumoEntList<QVFACE>;
 
-struct PlateFaces {
-  QVHostBody body = fx::Body(fx::Plate());
-  QVFACE top = fx::FaceAt(body.get(), gp_Pnt(20, 15, 1));
-  QVFACE bottom = fx::FaceAt(body.get(), gp_Pnt(20, 15, 0));
-  QVFACE left = fx::FaceAt(body.get(), gp_Pnt(0, 15, 0.5));
-  QVFACE right = fx::FaceAt(body.get(), gp_Pnt(40, 15, 0.5));
-};
+using tf::PlateFaces;
 
 class TopFaceRecognizerTest : public ::testing::Test {
 protected:

@@ -46,6 +46,15 @@ private:
   ZQVTopFaceRecognizer* recognizer_ = nullptr;
 };
 
+// The faces of the plate 40 x 30 x 1: top, bottom and the two short sides.
+struct PlateFaces {
+  QVHostBody body = fx::Body(fx::Plate());
+  QVFACE top = fx::FaceAt(body.get(), gp_Pnt(20, 15, 1));
+  QVFACE bottom = fx::FaceAt(body.get(), gp_Pnt(20, 15, 0));
+  QVFACE left = fx::FaceAt(body.get(), gp_Pnt(0, 15, 0.5));
+  QVFACE right = fx::FaceAt(body.get(), gp_Pnt(40, 15, 0.5));
+};
+
 // The plate 40 x 30 x 1 with a pad of one thickness on it (x, y in [10, 20], z in [1, 2]): the
 // pad's top lies two thicknesses above the plate's bottom.
 struct PaddedPlate {
