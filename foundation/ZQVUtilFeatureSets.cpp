@@ -58,13 +58,6 @@ void GrowLevel(const FeatureList& seeds, const FeatureList& candidates, FeatureL
   out.RemoveAll(seeds);
 }
 
-// Frees one bend group made by NewFeatureList.
-void DestroyGroup(FeatureList* group) {
-  LumoList<FeatureList*> lists;
-  lists.Add(group);
-  ZQVUtil::DeleteListOfFeatureLists(lists);
-}
-
 // Two bends of one group: parallel or opposed axes, equal radius and angle.
 bool AreEquivalentBends(const ZQVFeatureData* a, const ZQVFeatureData* b) {
   const auto* ba = static_cast<const ZQVCylindricalBendData*>(a);
@@ -234,14 +227,14 @@ void ZQVUtil::GroupEquivalentBends(const FeatureList& bends, LumoList<FeatureLis
       if (j != i && IsBend(other) && AreEquivalentBends(bend, other)) group->AddUnique(other);
     }
     if (group->Count() < 2)
-      DestroyGroup(group);
+      ZQVUtil::DeleteNewFeatureList(group);
     else
       made.Add(group);
   }
   for (int i = 0; i < made.Count(); ++i) {
     FeatureList* group = made[i];
     if (HoldsSameGroup(groups, *group))
-      DestroyGroup(group);
+      ZQVUtil::DeleteNewFeatureList(group);
     else
       groups.AddUnique(group);
   }

@@ -11,8 +11,6 @@
 
 namespace qv {
 namespace {
-// Service slot of the body context that holds its merged-face store.
-
 // Both tables outlive every static object, so bodies released at exit still find them.
 std::vector<MergedFaceStore*>& Stores() {
   static auto* stores = new std::vector<MergedFaceStore*>();

@@ -23,6 +23,8 @@
 #include <gp_Pln.hxx>
 #include <string>
 
+#include "tests/fixtures/Corpus.h"
+#include "tests/fixtures/FixtureUtil.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/ScratchFiles.h"
 #include "tests/robustness/RobustnessRun.h"
@@ -35,13 +37,7 @@ TopoDS_Shape Moved(const TopoDS_Shape& shape, const gp_Vec& by) {
   return BRepBuilderAPI_Transform(shape, move, true).Shape();
 }
 
-TopoDS_Compound Compound(std::initializer_list<TopoDS_Shape> shapes) {
-  TopoDS_Compound compound;
-  BRep_Builder builder;
-  builder.MakeCompound(compound);
-  for (const TopoDS_Shape& s : shapes) builder.Add(compound, s);
-  return compound;
-}
+using fx::Compound;
 
 TopoDS_Shape Fused(const TopoDS_Shape& a, const TopoDS_Shape& b) {
   return BRepAlgoAPI_Fuse(a, b).Shape();
@@ -122,11 +118,7 @@ TEST_P(BadBodies, AreRecognisedOrRefusedInProcessAndByTheTool) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadBodies, ::testing::ValuesIn(kCases), [](const auto& info) {
-  std::string name = info.param.name;
-  for (char& ch : name)
-    if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, BadBodies, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return fx::TestNameOf(info.param.name); });
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include <gp_Circ.hxx>
 #include <gp_Pln.hxx>
 
+#include "tests/fixtures/FaceLists.h"
 #include "tests/fixtures/Fixtures.h"
+#include "tests/main/i7a/InvariantCheck.h"
 #include "tests/robustness/RobustnessRun.h"
 
 namespace {
@@ -44,7 +46,13 @@ TEST(LargeBody, IsRecognisedWithEveryFaceInOneOutput) {
   const QVHostBody body = fx::Body(PlateWithHoles(kHolesPerRow));
   ASSERT_TRUE(body);
   ASSERT_EQ(mt::AllFaces(body.get()).Count(), kHolesPerRow * kHolesPerRow + 6);
-  EXPECT_EQ(rb::RecognizeAndCheck(body.get(), "plate with holes"), 0);
+  const mt::RunResult r = mt::Recognize(body.get(), fx::LargestPlanarFace(body.get()), 1.0);
+  ASSERT_EQ(r.code, 0);
+  // One wall holds the whole plate, its hole walls among its lateral faces.
+  EXPECT_EQ(r.features.size(), 1u);
+  EXPECT_EQ(r.Count(ZQV_FEATURE_WALL), 1);
+  EXPECT_EQ(r.nonRecognised.Count() + r.setApart.Count(), 0);
+  mt::ExpectEachFaceInOneOutput(body.get(), r);
 }
 
 }  // namespace

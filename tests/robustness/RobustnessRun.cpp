@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 
+#include "tests/fixtures/Corpus.h"
 #include "tests/fixtures/ScratchFiles.h"
 #include "tests/fixtures/FaceLists.h"
 #include "tests/main/i7a/InvariantCheck.h"
@@ -56,18 +57,10 @@ void WriteBrep(const TopoDS_Shape& shape, const std::string& path) {
   ASSERT_TRUE(BRepTools::Write(shape, path.c_str())) << path;
 }
 
-
 int RecognizeAndCheck(const QVBODY& body, const std::string& what) {
   const QVFACE reference = fx::LargestPlanarFace(body);
   if (reference.IsNull()) return -1;
-  double thickness = 1.0;
-  {
-    ZQVRecogManager3 manager(body, reference);
-    LumoEntList<QVFACE> opposite;
-    if (!manager.ComputeThickness(reference, opposite, thickness).IsSuccess()) thickness = 1.0;
-    manager.Terminate(body);
-  }
-  const mt::RunResult r = mt::Recognize(body, reference, thickness);
+  const mt::RunResult r = mt::Recognize(body, reference, fx::ThicknessAt(body, reference));
   if (r.code == 0) {
     SCOPED_TRACE(what);
     mt::ExpectEachFaceInOneOutput(body, r);

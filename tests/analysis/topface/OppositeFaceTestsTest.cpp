@@ -14,17 +14,12 @@
 #include <TopoDS_Compound.hxx>
 #include <gp_Ax2.hxx>
 
+#include "tests/fixtures/FixtureUtil.h"
 #include "tests/analysis/topface/TopFaceTestSupport.h"
 
 namespace {
 
-TopoDS_Shape Compound(std::initializer_list<TopoDS_Shape> shapes) {
-  BRep_Builder builder;
-  TopoDS_Compound compound;
-  builder.MakeCompound(compound);
-  for (const TopoDS_Shape& s : shapes) builder.Add(compound, s);
-  return compound;
-}
+using fx::Compound;
 
 // A tube of inner radius 5 and outer radius 7 about the Z axis (z in [0, 10]), a solid
 // cylinder of radius 7 on the parallel axis through (20, 0), and a cone on the axis through

@@ -21,6 +21,7 @@
 #include "framework/mil/MODEdge.h"
 #include "framework/mil/MODFace.h"
 #include "tests/fixtures/FaceLists.h"
+#include "tests/fixtures/FixtureUtil.h"
 
 namespace lt {
 
@@ -28,13 +29,7 @@ inline TopoDS_Shape Box(const gp_Pnt& lo, const gp_Pnt& hi) {
   return BRepPrimAPI_MakeBox(lo, hi).Shape();
 }
 
-inline TopoDS_Shape Compound(std::initializer_list<TopoDS_Shape> shapes) {
-  TopoDS_Compound c;
-  BRep_Builder b;
-  b.MakeCompound(c);
-  for (const TopoDS_Shape& s : shapes) b.Add(c, s);
-  return c;
-}
+using fx::Compound;
 
 // The planar rectangle x in [x0, x1], y in [y0, y1] at height z, normal +Z.
 inline TopoDS_Face Rectangle(double x0, double y0, double x1, double y1, double z = 0.0) {

@@ -289,10 +289,6 @@ TEST(MainRecognition, CancellationInTheWallStageAndInThePropagation) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // On a sheet body a wall has top faces only.
 TEST(MainRecognition, SheetBodyWallsHaveTopFacesOnly) {
   const QVHostBody holder = fx::Body(fx::LSheet());
@@ -333,10 +329,6 @@ TEST(MainRecognition, WallClueFaces) {
     mt::ExpectEachFaceInOneOutput(body, r);
   }
 }
-
-}  // namespace
-
-namespace {
 
 // A second run on one session finds its clue face and its reference face carrying the walls of
 // the first run; each of those walls joins the region's lists once, so no closing pass can
