@@ -128,13 +128,7 @@ int ZQVBendRecognizer::RecognizeSheetBodyBend(const MOD_FACE& face, FeatureList&
   const int kind = GetBendKind(faces);
   std::unique_ptr<ZQVBendData> bend = NewBend(kind);
   if (!bend) return 0;
-  ZQVTopFaceRecognizer* classification = Classification();
-  if (faces.Count() > 0 && classification) {
-    if (classification->IsTopFace(MOD_FACE(faces[0])))
-      SetBendEntities(faces, FaceList(), bend.get());
-    else
-      SetBendEntities(FaceList(), faces, bend.get());
-  }
+  SetBendEntitiesBySide(faces, FaceList(), bend.get());
   SetBendParameters(*this, kind, faces, bend.get());
   HandOver(bend.release(), out);
   return 1;

@@ -28,10 +28,6 @@ FaceList FacesOfEntry(const ZQVEdgeFaceMap& map, const LumoEntList<QVEDGE>& run)
   return faces ? *faces : FaceList();
 }
 
-void RemoveFirstOccurrences(const FaceList& faces, FaceList& from) {
-  for (int i = 0; i < faces.Count(); ++i) from.Remove(faces[i]);
-}
-
 int SharesFace(const FaceList& a, const FaceList& b) {
   return ZQVUtil::IntersectFaceLists(a, b).Count() > 0;
 }
@@ -61,12 +57,12 @@ void ZQVFlangeRecognizer::SplitFlange(MOD_FACE support, const FaceList& splitFac
   EdgeList cuts;
   FaceList used;
   GetEdgesSharedWithFace(support, faces, cuts, used);
-  RemoveFirstOccurrences(used, faces);
+  faces.RemoveAll(used);
   EdgeList mapCuts;
   FaceList held;
   GetMapEdgesOfFaces(faces, map, mapCuts, held);
   cuts.AppendList(mapCuts);
-  RemoveFirstOccurrences(held, faces);
+  faces.RemoveAll(held);
 
   // The pieces are nobody's until out holds them: a failure deletes those it does not hold.
   FeatureList pieces;

@@ -12,10 +12,6 @@ namespace {
 using FaceList = LumoEntList<QVFACE>;
 using EdgeList = LumoEntList<QVEDGE>;
 
-void RemoveFirstOccurrences(const FaceList& faces, FaceList& from) {
-  for (int i = 0; i < faces.Count(); ++i) from.Remove(faces[i]);
-}
-
 void AppendEdgesAt(const MOD_VERTEX& vertex, EdgeList& out) {
   EdgeList edges;
   vertex.all_edges(edges);
@@ -48,8 +44,8 @@ int ZQVPropagatedFlangeRecognizer::CollectFlangeFaces(const MOD_FACE& face,
     leg.AppendUnique(second);
   }
   if (!leg.Find(support)) return 0;
-  RemoveFirstOccurrences(flangeFaces_, leg);
-  RemoveFirstOccurrences(supportFaces_, leg);
+  leg.RemoveAll(flangeFaces_);
+  leg.RemoveAll(supportFaces_);
   const FaceList besideSupport = ZQVUtil::GetAdjacentFacesOfList(supportFaces_);
   for (int i = leg.Count() - 1; i >= 0; --i)
     if (besideSupport.Find(leg[i])) leg.RemoveAt(i);
@@ -132,8 +128,8 @@ void ZQVPropagatedFlangeRecognizer::CollectChainSides(const FaceList& chain, Fac
     first.AppendUnique(s1);
     second.AppendUnique(s2);
   }
-  RemoveFirstOccurrences(chain, first);
-  RemoveFirstOccurrences(chain, second);
+  first.RemoveAll(chain);
+  second.RemoveAll(chain);
 }
 
 int ZQVPropagatedFlangeRecognizer::IsSingleRegionWithTangentSides(const FaceList& leg) {

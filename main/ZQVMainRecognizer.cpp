@@ -21,10 +21,6 @@ const int kClueKinds[] = {ZQV_FEATURE_WALL, ZQV_FEATURE_BEND, ZQV_FEATURE_FLANGE
                           ZQV_FEATURE_STAMP};
 
 // Takes the first occurrence of each face of removed out of faces.
-void RemoveFirstOccurrences(LumoEntList<QVFACE>& faces, const LumoEntList<QVFACE>& removed) {
-  for (int i = 0; i < removed.Count(); ++i) faces.Remove(removed[i]);
-}
-
 // Takes every occurrence of each feature of removed out of features.
 void RemoveEveryOccurrence(LumoList<ZQVFeatureData*>& features,
                            const LumoList<ZQVFeatureData*>& removed) {
@@ -236,8 +232,8 @@ void ZQVMainRecognizer::RecognizeFeaturesFromClueFaces() {
     FaceList clue;
     FaceList excluded;
     options_.GetClueFaces(kind, clue, excluded);
-    RemoveFirstOccurrences(clue, excluded);
-    RemoveFirstOccurrences(clue, facesToRemove_);
+    clue.RemoveAll(excluded);
+    clue.RemoveAll(facesToRemove_);
     for (int i = 0; i < clue.Count(); ++i) {
       const MOD_FACE face = clue[i];
       if (!regionFaces.Find(face) || face == referenceFace_ ||

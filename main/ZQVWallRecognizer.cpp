@@ -33,16 +33,11 @@ ZQVWallRecognizer::FaceList ZQVWallRecognizer::FacesToRemoveAndOpposites() {
   return removed;
 }
 
-// The first occurrence of each removed face leaves the list.
-void ZQVWallRecognizer::RemoveFaces(FaceList& faces, const FaceList& removed) {
-  for (int i = 0; i < removed.Count(); ++i) faces.Remove(removed[i]);
-}
-
 ZQVWallRecognizer::FaceList ZQVWallRecognizer::ConnectedSimilarFaces(
     const MOD_FACE& seed, int sheetSidesOnly, const FaceList& removed) const {
   FaceList similar;
   ZQVUtil::GetConnectedSimilarFaces(seed, similar, sheetSidesOnly);
-  RemoveFaces(similar, removed);
+  similar.RemoveAll(removed);
   return similar;
 }
 
@@ -62,7 +57,7 @@ void ZQVWallRecognizer::RecognizeWallsFromFace(const MOD_FACE& face, FeatureList
     CreateWallsFromSideFace(group, opposite, out);
     return;
   }
-  RemoveFaces(opposite, removed);
+  opposite.RemoveAll(removed);
   CreateWallsFromOppositeGroups(group, opposite, out);
 }
 

@@ -50,7 +50,6 @@ class ZQVWallRecognizer {
                                  const FaceList& removed) const;
   // The region's faces to remove followed by their opposite faces.
   static FaceList FacesToRemoveAndOpposites();
-  static void RemoveFaces(FaceList& faces, const FaceList& removed);
 
   ZQVRecogOptions options_;  // kept for the recognisers built alongside; not read
 };
