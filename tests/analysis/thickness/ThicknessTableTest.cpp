@@ -2,12 +2,14 @@
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRep_Builder.hxx>
 #include <TopoDS_Compound.hxx>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gp_Trsf.hxx>
 #include <string>
 
 #include "tests/analysis/thickness/ThicknessTestUtil.h"
+#include "tests/foundation/UtilShapes.h"
 
 using thick::AllFaces;
 using thick::AsVector;
@@ -17,9 +19,9 @@ namespace {
 struct PlanarCase {
   std::string name;
   std::function<TopoDS_Shape()> shape;
-  gp_Pnt reference;  // a point on the reference face
-  double thickness;  // expected
-  gp_Pnt opposite;   // a point on the only opposite face
+  gp_Pnt reference;              // a point on the reference face
+  double thickness;              // expected
+  std::vector<gp_Pnt> opposite;  // a point on each opposite face, in body order
 };
 
 const fx::Sheet kSheet{1.5, 2.0, 20.0, 15.0, 10.0};
@@ -33,47 +35,52 @@ std::vector<PlanarCase> PlanarCases() {
        [] { return fx::Plate(40, 30, 2); },
        {20, 15, 2},
        2.0,
-       {20, 15, 0}},
+       {{20, 15, 0}}},
       {"L t=1.5 r=2, top of the base leg",
        [] { return fx::LProfile(kSheet); },
        {10, 5, t},
        t,
-       {10, 5, 0}},
+       {{10, 5, 0}}},
       {"L t=1.5 r=2, outer face of the upright leg",
        [] { return fx::LProfile(kSheet); },
        {20 + r + t, 5, t + r + 7},
        t,
-       {20 + r, 5, t + r + 7}},
+       {{20 + r, 5, t + r + 7}}},
       {"U t=1.5 r=2, top of the base leg",
        [] { return fx::UProfile(kSheet); },
        {10, 5, t},
        t,
-       {10, 5, 0}},
+       {{10, 5, 0}}},
       {"Z t=1.5 r=2, top of the base leg",
        [] { return fx::ZProfile(kSheet); },
        {10, 5, t},
        t,
-       {10, 5, 0}},
+       {{10, 5, 0}}},
       {"open hem t=0.2 r=1, top of the return leg",
        [] { return fx::OpenHem(kThinHem); },
        {13, 5, 2 * th + 2 * rh},
        th,
-       {13, 5, th + 2 * rh}},
+       {{13, 5, th + 2 * rh}}},
       {"open hem t=1.5 r=2, top of the base leg",
        [] { return fx::OpenHem(kSheet); },
        {10, 5, t},
        t,
-       {10, 5, 0}},
+       {{10, 5, 0}}},
       {"closed hem t=1.5, top of the base leg beside the folded layer",
        [] { return fx::ClosedHem(kSheet); },
        {2, 5, t},
        t,
-       {10, 5, 0}},
+       {{10, 5, 0}}},
       {"conical bend t=1.5 r=1..3, top of the base leg",
        [] { return fx::ConicalBend(kSheet, 1.0, 3.0); },
        {10, 5, t},
        t,
-       {10, 5, 0}},
+       {{10, 5, 0}}},
+      {"plate 40x30 t=1 with its top cut in two at x=20, bottom face",
+       [] { return ut::PlateWithSplitTop(); },
+       {20, 15, 0},
+       1.0,
+       {{10, 15, 1}, {30, 15, 1}}},
   };
 }
 
@@ -83,8 +90,10 @@ TEST_P(PlanarThickness, IsTheSheetThicknessWithTheFaceBehind) {
   const PlanarCase& c = GetParam();
   const QVHostBody body = fx::Body(c.shape());
   const QVFACE reference = fx::FaceAt(body.get(), c.reference);
-  const QVFACE opposite = fx::FaceAt(body.get(), c.opposite);
-  ASSERT_FALSE(reference.IsNull() || opposite.IsNull()) << c.name;
+  ASSERT_FALSE(reference.IsNull()) << c.name;
+  std::vector<QVFACE> opposite;
+  for (const gp_Pnt& p : c.opposite) opposite.push_back(fx::FaceAt(body.get(), p));
+  ASSERT_EQ(std::count(opposite.begin(), opposite.end(), QVFACE()), 0) << c.name;
   LumoEntList<QVFACE> found;
   double thickness = -1.0;
   ASSERT_EQ(
@@ -92,7 +101,7 @@ TEST_P(PlanarThickness, IsTheSheetThicknessWithTheFaceBehind) {
       1)
       << c.name;
   EXPECT_NEAR(thickness, c.thickness, 1e-9) << c.name;
-  EXPECT_EQ(AsVector(found), std::vector<QVFACE>{opposite}) << c.name;
+  EXPECT_EQ(AsVector(found), opposite) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, PlanarThickness, ::testing::ValuesIn(PlanarCases()),
@@ -133,8 +142,57 @@ TEST_P(TwoThicknesses, AreDecidedByTheAreasOfTheirFaces) {
 INSTANTIATE_TEST_SUITE_P(PocketedPlates, TwoThicknesses,
                          ::testing::Values(BucketCase{10.0, 5.0, 1.5, 0.5, true},     // 49 : 1
                                            BucketCase{10.2, 5.0, 1.5, 0.5, true},     // 50 : 1
+                                           BucketCase{10.0, 10.0, 1.5, 0.5, true},    // 99 : 1
+                                           BucketCase{10.2, 10.0, 1.5, 0.5, false},   // 101 : 1
                                            BucketCase{15.1, 10.0, 1.5, 0.5, false},   // 150 : 1
                                            BucketCase{10.0, 5.0, 1.0, 0.31, true}));  // 0.69
+
+// Once the pocket's ceiling (area 1) is accepted, the bottom face (area 150) counts only when it
+// lies within twice the ceiling's distance: at 1.9 times it it takes the thickness by its area,
+// at 2.5 times it is no candidate. The ceiling is listed first, as the cap needs.
+class FarOppositeFace : public ::testing::TestWithParam<BucketCase> {};
+
+TEST_P(FarOppositeFace, CountsOnlyWithinTwiceTheThicknessFound) {
+  const BucketCase& c = GetParam();
+  const QVHostBody body = fx::Body(thick::PocketedPlate(c.lx, c.ly, c.t, c.depth));
+  const QVFACE top = fx::FaceAt(body.get(), {5, 4, c.t});
+  const QVFACE ceiling = fx::FaceAt(body.get(), {1.5, 1.5, c.depth});
+  const QVFACE bottom = fx::FaceAt(body.get(), {5, 4, 0});
+  ASSERT_FALSE(top.IsNull() || ceiling.IsNull() || bottom.IsNull());
+  LumoEntList<QVFACE> faces;
+  faces.Add(ceiling).AppendUnique(AllFaces(body.get()));
+  LumoEntList<QVFACE> opposite;
+  double thickness = -1.0;
+  ASSERT_EQ(ZQVThicknessRecognizer::ComputeThickness(faces, top, opposite, thickness), 1);
+  EXPECT_DOUBLE_EQ(thickness, c.ceilingWins ? c.t - c.depth : c.t);
+  EXPECT_EQ(AsVector(opposite), std::vector<QVFACE>{c.ceilingWins ? ceiling : bottom});
+}
+
+INSTANTIATE_TEST_SUITE_P(PocketedPlates, FarOppositeFace,
+                         ::testing::Values(BucketCase{15.1, 10.0, 1.9, 0.9, false},   // 1.9 t
+                                           BucketCase{15.1, 10.0, 2.5, 1.5, true}));  // 2.5 t
+
+// Loose blocks under the top face of a block (z = 0): a pad of area 1 at 1.0, then faces of
+// area 60 and 150 a hair below and above 1.6. The two count as one thickness (bucket of 1.6),
+// which outweighs the pad: truncated keys would part them at 1.5999 | 1.6000 and leave the
+// face a hair below out of the opposite faces.
+TEST(ThicknessBuckets, ADistanceAHairBelowARoundValueFallsInItsBucket) {
+  const double below = 1.6 - 1e-9, above = 1.6 + 1e-9;
+  const QVHostBody body = fx::Body(fx::Compound(
+      {lt::Box({0, 0, -0.5}, {21, 10, 0}), lt::Box({1, 1, -1}, {2, 2, -0.7}),
+       lt::Box({0, 0, -below}, {6, 10, -1.2}), lt::Box({6, 0, -above}, {21, 10, -1.2})}));
+  const QVFACE top = fx::FaceAt(body.get(), {10, 5, 0});
+  LumoEntList<QVFACE> faces;
+  faces.Add(fx::FaceAt(body.get(), {1.5, 1.5, -1}))
+      .Add(fx::FaceAt(body.get(), {3, 5, -below}))
+      .Add(fx::FaceAt(body.get(), {10, 5, -above}));
+  ASSERT_FALSE(top.IsNull() || faces.Find(QVFACE()));
+  LumoEntList<QVFACE> opposite;
+  double thickness = -1.0;
+  ASSERT_EQ(ZQVThicknessRecognizer::ComputeThickness(faces, top, opposite, thickness), 1);
+  EXPECT_NEAR(thickness, below, 1e-12);
+  EXPECT_EQ(AsVector(opposite), (std::vector<QVFACE>{faces[1], faces[2]}));
+}
 
 // The inner bend face of an L (t=1.5 r=2) and of a conical bend: measured by sampling only when
 // the variable is exactly "1".
