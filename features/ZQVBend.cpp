@@ -1,7 +1,16 @@
 #include "features/ZQVBend.h"
 
 #include "features/ZQVBendData.h"
+#include "features/ZQVEntity.h"
 #include "features/ZQVHandleLinks.h"
+
+namespace {
+bool HoldsEdge(const LumoList<ZQVEntity*>& entities) {
+  for (int i = 0; i < entities.Count(); ++i)
+    if (entities[i] && entities[i]->type == 2) return true;
+  return false;
+}
+}  // namespace
 
 ZQVBend::ZQVBend(ZQVBendData* data) : ZQVFeature(data) {}
 
@@ -71,6 +80,15 @@ double ZQVCylindricalBend::GetBendRadius() const {
 
 void ZQVCylindricalBend::SetBendRadius(double radius) {
   if (ZQVCylindricalBendData* data = Data<ZQVCylindricalBendData>()) data->SetBendRadius(radius);
+}
+
+double ZQVCylindricalBend::GetInnerBendRadius() const {
+  const ZQVCylindricalBendData* data = Data<ZQVCylindricalBendData>();
+  if (!data) return -1.0;
+  LumoList<ZQVEntity*> top, bottom;
+  data->GetTopEntities(top);
+  data->GetBottomEntities(bottom);
+  return HoldsEdge(top) || HoldsEdge(bottom) ? 0.0 : data->GetBendRadius();
 }
 
 ZQVConicalBend::ZQVConicalBend(ZQVConicalBendData* data) : ZQVBend(data) {}

@@ -34,9 +34,12 @@ class ZQV_API ZQVBend : public ZQVFeature {
 class ZQV_API ZQVCylindricalBend : public ZQVBend {
  public:
   explicit ZQVCylindricalBend(ZQVCylindricalBendData* data = nullptr);
-  // -1.0 when not set or without a bend.
+  // -1.0 when not set or without a bend. A null-radius bend keeps the radius of its outer round.
   double GetBendRadius() const;
   void SetBendRadius(double radius);
+  // The radius on the bend's inner side: 0.0 for a null-radius bend (one of its sides is sharp
+  // edges), else the bend radius.
+  double GetInnerBendRadius() const;
 };
 
 class ZQV_API ZQVConicalBend : public ZQVBend {

@@ -258,7 +258,7 @@ std::string Parameters(const ZQVFeature& f) {
   if (auto* bend = dynamic_cast<const ZQVBend*>(&f)) {
     char radius[80] = "";
     if (auto* c = dynamic_cast<const ZQVCylindricalBend*>(bend))
-      std::snprintf(radius, sizeof radius, " radius=%g", c->GetBendRadius());
+      std::snprintf(radius, sizeof radius, " radius=%g", c->GetInnerBendRadius());
     if (auto* c = dynamic_cast<const ZQVConicalBend*>(bend))
       std::snprintf(radius, sizeof radius, " radius=%g major_radius=%g", c->GetMinorBendRadius(),
                     c->GetMajorBendRadius());

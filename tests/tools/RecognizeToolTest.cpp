@@ -1,5 +1,6 @@
 // The zqv-recognize command: usage errors, unloadable files, a run on a plate written to a
-// STEP file (one wall holding every face) and one on a closed hem (a wall and the hem).
+// STEP file (one wall holding every face), one on a closed hem (a wall and the hem) and one on a
+// Z with a null-radius bend (the inner radius of each bend).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,6 +45,15 @@ Result RunTool(const std::string& arguments, const std::string& prefix = "") {
   return r;
 }
 
+// Runs the tool with the options on the shape written to a BREP file named after name.
+Result RunToolOn(const TopoDS_Shape& shape, const std::string& name, const std::string& options) {
+  const std::string path = ::testing::TempDir() + name + "-" + std::to_string(getpid()) + ".brep";
+  if (!BRepTools::Write(shape, path.c_str())) return {};
+  const Result r = RunTool(options + path);
+  std::remove(path.c_str());
+  return r;
+}
+
 TEST(RecognizeTool, UsageErrorsExitTwo) {
   for (const char* arguments :
        {"", "--frobnicate part.step", "--manager 4 part.step", "--manager", "--thickness -1 x.step",
@@ -67,11 +77,7 @@ TEST(RecognizeTool, AMissingFileExitsTwoWithTheLoadersMessage) {
 // order the fixture builds the faces in: the fold 2 and the folded layer's top 3 lie on the
 // reference face's side; the layer's end 4 and the sides 7, 8 are the hem's lateral faces.
 TEST(RecognizeTool, ListsAClosedHemWithItsRadiusAndAngle) {
-  const std::string path =
-      ::testing::TempDir() + "zqv-closed-hem-" + std::to_string(getpid()) + ".brep";
-  ASSERT_TRUE(BRepTools::Write(fx::ClosedHem(), path.c_str()));
-  const Result r = RunTool("--thickness 1 " + path);
-  std::remove(path.c_str());
+  const Result r = RunToolOn(fx::ClosedHem(), "zqv-closed-hem", "--thickness 1 ");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_NE(r.out.find("feature 2 ClosedHemFlange type=13 top=2,3 bottom=- lateral=8,7,4 "
                        "other=- supports=1 radius=0 angle_deg=180\n"),
@@ -79,6 +85,23 @@ TEST(RecognizeTool, ListsAClosedHemWithItsRadiusAndAngle) {
       << r.out;
   EXPECT_NE(r.out.find(" flanges=1 "), std::string::npos) << r.out;
   EXPECT_NE(r.out.find(" non-recognised=0\n"), std::string::npos) << r.out;
+}
+
+// A Z (t = 2) whose first bend has inner radius 2 and whose second is a null-radius bend (a
+// sharp inner edge, an outer round of radius 2): each bend line gives its inner radius.
+TEST(RecognizeTool, ListsTheInnerRadiusOfEachBend) {
+  const Result r =
+      RunToolOn(fx::ZProfileWithNullRadiusBend({2.0, 2.0, 20.0, 15.0, 10.0}), "zqv-null-z", "");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("feature 4 CylindricalBend type=4 top=2 bottom=9 lateral=13,12 other=- "
+                       "supports=1,2 radius=2 angle_deg=90 "),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("feature 5 CylindricalBend type=4 top=e8 bottom=7 lateral=13,12 other=- "
+                       "supports=2,3 radius=0 angle_deg=90 "),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find(" bends=2 "), std::string::npos) << r.out;
 }
 
 class RecognizeToolOnPlate : public ::testing::Test {
