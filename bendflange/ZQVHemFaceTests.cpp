@@ -8,6 +8,11 @@
 namespace {
 // The half turn of a hem's fold, as the fillet recogniser's angle is compared with it.
 constexpr double kHalfTurn = 3.1415926535898;
+// How far a fold's angle may lie from the half turn. Both legs of a hem are planes, and the
+// fillet recogniser gives such a fold the angle between their normals: on the corpus's hems
+// and on hems written to STEP and read back it lies within 1e-14 of the half turn. A fold one
+// degree short (0.017) is a bend, not a hem.
+constexpr double kHalfTurnTolerance = QV_RESABS;
 // A fold is closed when its diameter stays below this.
 constexpr double kClosedFoldDiameter = 1e-5;
 }  // namespace
@@ -28,7 +33,7 @@ int ZQVHemRecognizer::IsHemBendFace(const MOD_FACE& face, const ZQVHemRecogOptio
 int ZQVHemRecognizer::IsHalfTurnFillet(const MOD_FACE& face) {
   double angle = 0.0;
   if (!ZQVUtil::GetCflFilletAngle(face, angle)) return 0;
-  return kHalfTurn - QV_RESABS < angle && angle < kHalfTurn + QV_RESABS ? 1 : 0;
+  return kHalfTurn - kHalfTurnTolerance < angle && angle < kHalfTurn + kHalfTurnTolerance ? 1 : 0;
 }
 
 int ZQVHemRecognizer::IsClosedHemBendFace(const MOD_FACE& face) {

@@ -97,6 +97,10 @@ TEST_F(HemRecognizerTest, FacesThatStartNoHemLeaveTheOutPlaceAndNoMark) {
       {"open hems switched off", fx::OpenHem(), OpenHemFaces::BaseTop(), OpenHemFaces::InnerFold(),
        0},
       {"quarter-turn bend", fx::LProfile(), OpenHemFaces::BaseTop(), ft::OnLBend(2.0), 1},
+      {"fold of 150 degrees", fx::BentProfile({}, 150.0), OpenHemFaces::BaseTop(), ft::OnLBend(2.0),
+       1},
+      {"fold of 179 degrees", fx::BentProfile({}, 179.0), OpenHemFaces::BaseTop(), ft::OnLBend(2.0),
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -153,6 +157,23 @@ TEST_F(HemRecognizerTest, FoldIsClosedWhenTheFoldedLayerLiesOnTheSheet) {
     ZQVHemRecogOptions closedOff;
     closedOff.SetClosedHemFlag(0);
     EXPECT_EQ(recognizer.IsHemBendFace(fold, closedOff), 1 - c.closed);
+  }
+}
+
+// The fold of a bent profile (t 1, r 2) is a hem fold only at half a turn: a degree short or
+// beyond, it is a bend.
+TEST_F(HemRecognizerTest, OnlyAHalfTurnFoldIsAHemFold) {
+  const struct {
+    double angleDeg;
+    int hemFold;
+  } cases[] = {{90.0, 0}, {150.0, 0}, {179.0, 0}, {180.0, 1}, {181.0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.angleDeg);
+    const hemt::Region region(fx::BentProfile({}, c.angleDeg), OpenHemFaces::BaseTop());
+    ZQVHemRecognizer recognizer;
+    EXPECT_EQ(recognizer.IsHemBendFace(region.At(ft::OnLBend(2.0)), ZQVHemRecogOptions()),
+              c.hemFold);
+    EXPECT_EQ(recognizer.GetMode(), c.hemFold ? ZQV_FLANGE_OPEN_HEM : 0);
   }
 }
 
