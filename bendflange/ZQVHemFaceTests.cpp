@@ -74,9 +74,22 @@ int ZQVHemRecognizer::ClosedByContact(const MOD_FACE& face) {
   return 0;
 }
 
+// The fillet recogniser leaves out cylinders far thinner than its fit tolerance, such as the
+// inner face of a fold whose layers an exporter left a few micrometres apart: such a face is
+// measured on its own cylinder.
 int ZQVHemRecognizer::HasNearZeroConstantRadius(const MOD_FACE& face) {
   double radius = 0.0;
-  return ZQVUtil::GetCflConstantFilletRadius(face, radius) && 2.0 * radius < kClosedFoldDiameter;
+  if (!ZQVUtil::GetCflConstantFilletRadius(face, radius) && !UnresolvedCylinderRadius(face, radius))
+    return 0;
+  return 2.0 * radius < kClosedFoldDiameter;
+}
+
+int ZQVHemRecognizer::UnresolvedCylinderRadius(const MOD_FACE& face, double& radius) {
+  if (ZQVUtil::IsCflFace(face) || face.analytic_type() != 1) return 0;
+  QVPosition origin;
+  QVUnitVector axis;
+  double unused = 0.0;
+  return face.get_analytic_cyl_params(origin, radius, unused, axis);
 }
 
 int ZQVHemRecognizer::GetFaceKind(const MOD_FACE& face, int& kind,

@@ -147,6 +147,17 @@ void ZQVHemRecognizer::CollectClosedHemContactFaces() {
   }
 }
 
+// The radius (0.0 unless a constant fillet) and the angle of the first fillet face of the list;
+// both untouched when it has none.
+void ZQVHemRecognizer::FirstFilletValues(const FaceList& faces, double& radius, double& angle) {
+  for (int i = 0; i < faces.Count(); ++i) {
+    if (!ZQVUtil::IsCflFace(faces[i])) continue;
+    ZQVUtil::GetCflConstantFilletRadius(faces[i], radius);
+    ZQVUtil::GetCflFilletAngle(faces[i], angle);
+    return;
+  }
+}
+
 void ZQVHemRecognizer::SetHemParameters(ZQVFeatureData* hem) {
   auto* flange = dynamic_cast<ZQVFlangeKindData*>(hem);
   if (!flange) return;
@@ -154,11 +165,14 @@ void ZQVHemRecognizer::SetHemParameters(ZQVFeatureData* hem) {
   ZQVUtil::SelectFaceListWithCflValueOne(hem->GetTopFaces(), hem->GetBottomFaces(), side);
   double radius = 0.0;
   double angle = 0.0;
-  for (int i = 0; i < side.Count(); ++i) {
-    if (!ZQVUtil::IsCflFace(side[i])) continue;
-    ZQVUtil::GetCflConstantFilletRadius(side[i], radius);
-    ZQVUtil::GetCflFilletAngle(side[i], angle);
-    break;
+  FirstFilletValues(side, radius, angle);
+  // No side holds a concave fillet when the inner face of the fold is too thin for the fillet
+  // recogniser: the outer face still gives the angle; the radius stays unknown.
+  if (side.Count() == 0) {
+    FaceList faces = hem->GetTopFaces();
+    faces.AppendList(hem->GetBottomFaces());
+    double outerRadius = 0.0;
+    FirstFilletValues(faces, outerRadius, angle);
   }
   // Only the two hem kinds take the values; a flange of any other kind keeps its own. The
   // bend radius is the fold's inner radius: none for a closed hem, whose layers lie on each

@@ -134,6 +134,9 @@ class ZQVHemRecognizer {
 
   int ClosedByContact(const MOD_FACE& face);
   static int HasNearZeroConstantRadius(const MOD_FACE& face);
+  // 1 and the radius of a cylinder face that carries no fillet attribute, else 0.
+  static int UnresolvedCylinderRadius(const MOD_FACE& face, double& radius);
+  static void FirstFilletValues(const FaceList& faces, double& radius, double& angle);
 
   int mode_ = 0;
   FaceList contactFaces_;  // closed hems: the folded layer's faces lying against the sheet

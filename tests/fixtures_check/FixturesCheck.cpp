@@ -108,6 +108,12 @@ std::vector<SolidCase> SolidCases() {
        w * StripArea(t, 35.0, 180.0, r),
        10,
        {baseMid, gp_Pnt(10.0, 5.0, 1.5 * t + 2 * r)}},
+      // The layers 4e-6 apart: a closed hem as an exporter leaves it.
+      {"open hem t1 r2e-6",
+       [] { return fx::OpenHem({1.0, 2e-6, 20.0, 15.0, 10.0}); },
+       w * StripArea(t, 35.0, 180.0, 2e-6),
+       10,
+       {baseMid, gp_Pnt(10.0, 5.0, 1.5 * t + 4e-6)}},
       // The layers are fused: the material goes on through z = t under the folded layer.
       {"closed hem t1",
        [] { return fx::ClosedHem(kS); },

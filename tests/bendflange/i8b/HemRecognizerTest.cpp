@@ -130,12 +130,14 @@ TEST_F(HemRecognizerTest, NothingIsRecognisedOutsideARegion) {
 }
 
 // A fold is closed when the folded layer's top is a partner at twice the thickness of the face
-// the fold starts from; a fold of inner radius 0.01 t leaves a gap, its diameter is far above
-// the closed-fold limit, and it is open. A closed fold is no hem bend face with closed hems off,
-// also when open hems are on.
+// the fold starts from, or when its inner face's diameter lies below 1e-5 (measured on its
+// cylinder when the fillet recogniser cannot resolve it); a fold of inner radius 0.01 t leaves
+// a gap far above that limit, and it is open. A closed fold is no hem bend face with closed hems
+// off, also when open hems are on.
 TEST_F(HemRecognizerTest, FoldIsClosedWhenTheFoldedLayerLiesOnTheSheet) {
-  fx::Sheet nearlyClosed;
+  fx::Sheet nearlyClosed, tight;
   nearlyClosed.r = 0.01;
+  tight.r = 2e-6;
   const struct {
     const char* name;
     TopoDS_Shape shape;
@@ -145,6 +147,8 @@ TEST_F(HemRecognizerTest, FoldIsClosedWhenTheFoldedLayerLiesOnTheSheet) {
       {"sheet folded flat on itself", fx::ClosedHem(), gp_Pnt(21, 5, 1), 1},
       {"fold of inner radius 0.01", fx::BentProfile(nearlyClosed, 180.0), gp_Pnt(20.01, 5, 1.01),
        0},
+      {"outer face of a fold of inner radius 2e-6", fx::BentProfile(tight, 180.0),
+       gp_Pnt(21 + tight.r, 5, 1 + tight.r), 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

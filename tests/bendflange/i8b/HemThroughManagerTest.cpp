@@ -1,7 +1,8 @@
 // Hems through the recognition manager, from either side of the sheet: the closed hem (the
 // sheet folded flat on itself) gives one closed hem of the fold and the folded layer's top, with
-// no inner radius; the open hem gives one open hem with the fold's inner radius. Both take the
-// wall of the reference face as their support and a half turn as their angle.
+// no inner radius, and so does a fold whose layers lie 4e-6 apart; the open hem gives one open
+// hem with the fold's inner radius. All take the wall of the reference face as their support
+// and a half turn as their angle.
 #include <cmath>
 #include <vector>
 
@@ -54,6 +55,8 @@ std::vector<HemCase> Cases() {
   const std::vector<gp_Pnt> nSides = {n.LayerEnd(), Side(0), Side(narrow.width)};
   const std::vector<gp_Pnt> wSides = {w.LayerEnd(), Side(0), Side(Wide().width)};
   const fx::Sheet sheet;
+  const double rt = 2e-6;
+  const fx::Sheet tight{1.0, rt, 20.0, 15.0, 10.0};
   return {
       {"closed hem from the base bottom",
        fx::ClosedHem(narrow),
@@ -95,6 +98,16 @@ std::vector<HemCase> Cases() {
        {OpenHemFaces::OuterFold(), OpenHemFaces::ReturnTop()},
        {OpenHemFaces::ReturnEnd(), Side(0), Side(sheet.width)},
        sheet.r},
+      // An inner radius of 2e-6 leaves the layers 4e-6 apart, too close for the fillet
+      // recogniser to see the inner face of the fold: a closed hem all the same.
+      {"fold of inner radius 2e-6 from the base top",
+       fx::OpenHem(tight),
+       OpenHemFaces::BaseTop(),
+       ZQV_FEATURE_CLOSED_HEM_FLANGE,
+       {gp_Pnt(20 + rt, 5, 1 + rt), gp_Pnt(10, 5, 1 + 2 * rt)},
+       {gp_Pnt(21 + rt, 5, 1 + rt), gp_Pnt(10, 5, 2 + 2 * rt)},
+       {gp_Pnt(5, 5, 1.5 + 2 * rt), Side(0), Side(sheet.width)},
+       0.0},
   };
 }
 
