@@ -3,6 +3,11 @@
 // and angle, and its path and profile edges.
 #include <gtest/gtest.h>
 
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <cmath>
+
 #include "bendflange/ZQVFlangeRecognizer.h"
 #include "bendflange/ZQVPropagatedFlangeRecognizer.h"
 #include "features/ZQVFlangeData.h"
@@ -108,7 +113,8 @@ struct Rejection {
 class PropagatedFlangeRejection : public ::testing::TestWithParam<Rejection> {};
 
 QVFACE Pick(const Flange& f, int i) {
-  const QVFACE faces[] = {f.baseTop, f.innerBend, f.startCap, f.rim, f.innerLeg};
+  const QVFACE faces[] = {f.baseTop,  f.innerBend, f.startCap,   f.rim,
+                          f.innerLeg, f.outerBend, f.baseBottom, f.outerLeg};
   return faces[i];
 }
 
@@ -158,20 +164,40 @@ TEST(PropagatedFlange, HalfTurnFoldIsNoPropagatedFlange) {
   EXPECT_EQ(out, nullptr);
 }
 
-// Validation of hand-set lists: bend, support and leg faces by index of Pick (-1 none).
+// The null-radius revolved bend is a valid solid of the volume its profile sweeps (Pappus): the
+// base, the quarter disc of radius t about the sharp edge and the leg.
+TEST(PropagatedFlange, NullRadiusRevolvedBendIsAValidSolid) {
+  rb::Revolved s;
+  s.r = 0.0;
+  const TopoDS_Shape shape = rb::RevolvedBend(s);
+  EXPECT_TRUE(BRepCheck_Analyzer(shape).IsValid());
+  const double disc = 0.25 * M_PI * s.t * s.t;
+  const double moment = (s.outer - s.inner) * s.t * 0.5 * (s.inner + s.outer) +
+                        disc * (s.outer + 4.0 * s.t / (3.0 * M_PI)) +
+                        s.leg * s.t * (s.outer + 0.5 * s.t);
+  GProp_GProps props;
+  BRepGProp::VolumeProperties(shape, props);
+  EXPECT_NEAR(props.Mass(), s.sweepDeg * M_PI / 180.0 * moment, 1e-6 * props.Mass());
+}
+
+// Validation of hand-set lists: bend, support and leg faces by index of Pick (-1 none), on the
+// revolved bend of inner radius r.
 struct Validation {
   const char* name;
   int bend;
   int support;
   int leg;
   int expected;
+  double r = 2.0;
 };
 
 class PropagatedFlangeValidation : public ::testing::TestWithParam<Validation> {};
 
 TEST_P(PropagatedFlangeValidation, ChecksTheCollectedFaces) {
   const Validation& c = GetParam();
-  Flange f;
+  rb::Revolved shape;
+  shape.r = c.r;
+  Flange f(shape);
   auto list = [&](int i) { return i < 0 ? FaceList() : ListOf({Pick(f, i)}); };
   ZQVPropagatedFlangeRecognizer recognizer;
   recognizer.SetCollectedFaces(list(c.bend), list(c.support), list(c.leg));
@@ -185,7 +211,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Validation{"NoBend", -1, 0, 4, 0},
                       Validation{"NoSupport", 1, -1, 4, 0},
                       Validation{"BendWithoutCurvedFace", 0, 3, 4, 0},
-                      Validation{"SupportTouchesLeg", 1, 2, 4, 0}),
+                      Validation{"SupportTouchesLeg", 1, 2, 4, 0},
+                      // The outer side of the bend, and of a null-radius bend (r = 0), whose
+                      // outer round has no opposite face and runs along a sharp edge.
+                      Validation{"OuterSide", 5, 6, 7, 1},
+                      Validation{"NullRadiusBend", 5, 6, 7, 0, 0.0}),
     [](const ::testing::TestParamInfo<Validation>& info) { return info.param.name; });
 
 // The boundaries of the plate's top face region, by their length: outer loop, hole, cutout.

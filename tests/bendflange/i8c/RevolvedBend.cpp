@@ -52,7 +52,7 @@ TopoDS_Face ProfileFace(const Revolved& s) {
   wire.Add(Line(BendPoint(s, rOut, s.angleDeg * kDeg), LegEnd(s, rOut)));
   wire.Add(Line(LegEnd(s, rOut), LegEnd(s, rIn)));
   wire.Add(Line(LegEnd(s, rIn), BendPoint(s, rIn, s.angleDeg * kDeg)));
-  wire.Add(Arc(s, rIn));
+  if (rIn > 0.0) wire.Add(Arc(s, rIn));
   wire.Add(Line(gp_Pnt(s.outer, 0, s.t), gp_Pnt(s.inner, 0, s.t)));
   wire.Add(Line(gp_Pnt(s.inner, 0, s.t), gp_Pnt(s.inner, 0, 0)));
   return BRepBuilderAPI_MakeFace(wire.Wire(), true).Face();

@@ -4,7 +4,9 @@
 // at x = outer the sheet bends up by angleDeg with inner radius r on the top side (bend axis
 // circle of radius outer at height t + r), then a leg of length `leg` follows. The profile is
 // swept from the XZ plane by sweepDeg about +Z, so the bend faces are tori, a 90 degree leg is
-// a pair of cylinders and the two ends of the sweep are planar lateral faces.
+// a pair of cylinders and the two ends of the sweep are planar lateral faces. With r = 0 the
+// bend is a null-radius bend: the top face meets the leg's inner face at a sharp circular edge,
+// and the outer side turns about it with radius t.
 #include <TopoDS_Shape.hxx>
 #include <gp_Pnt.hxx>
 
