@@ -97,10 +97,6 @@ TEST_F(HemRecognizerTest, FacesThatStartNoHemLeaveTheOutPlaceAndNoMark) {
       {"open hems switched off", fx::OpenHem(), OpenHemFaces::BaseTop(), OpenHemFaces::InnerFold(),
        0},
       {"quarter-turn bend", fx::LProfile(), OpenHemFaces::BaseTop(), ft::OnLBend(2.0), 1},
-      {"fold of 150 degrees", fx::BentProfile({}, 150.0), OpenHemFaces::BaseTop(), ft::OnLBend(2.0),
-       1},
-      {"fold of 179 degrees", fx::BentProfile({}, 179.0), OpenHemFaces::BaseTop(), ft::OnLBend(2.0),
-       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -52,30 +52,15 @@ TopoDS_Shape ZProfile() { return fx::ZProfile(); }
 const gp_Pnt kBase(10, 5, 1), kRightLeg(22, 5, 10), kLeftLeg(-2, 5, 10), kTopLeg(30, 5, 21);
 // The bend up at the right end of the base, inner side on top: every profile has it.
 const BendCase kRightBend = {gp_Pnt(20 + kInnerOff, 5, 3 - kInnerOff),
-                             gp_Pnt(20 + kOuterOff, 5, 3 - kOuterOff),
-                             20,
-                             3,
-                             1,
-                             kBase,
-                             kRightLeg};
+                             gp_Pnt(20 + kOuterOff, 5, 3 - kOuterOff), 20, 3, 1, kBase, kRightLeg};
 
 std::vector<PartCase> Parts() {
   // The U's left bend mirrors the right one; the Z's second bend turns back to +X with its inner
   // side on the other face, so its reference side is the outer cylinder and its direction -1.
-  const BendCase left = {gp_Pnt(-kInnerOff, 5, 3 - kInnerOff),
-                         gp_Pnt(-kOuterOff, 5, 3 - kOuterOff),
-                         0,
-                         3,
-                         1,
-                         kBase,
-                         kLeftLeg};
+  const BendCase left = {gp_Pnt(-kInnerOff, 5, 3 - kInnerOff), gp_Pnt(-kOuterOff, 5, 3 - kOuterOff),
+                         0, 3, 1, kBase, kLeftLeg};
   const BendCase zTop = {gp_Pnt(25 - kOuterOff, 5, 18 + kOuterOff),
-                         gp_Pnt(25 - kInnerOff, 5, 18 + kInnerOff),
-                         25,
-                         18,
-                         -1,
-                         kRightLeg,
-                         kTopLeg};
+                         gp_Pnt(25 - kInnerOff, 5, 18 + kInnerOff), 25, 18, -1, kRightLeg, kTopLeg};
   return {{"plate 40x30x1", Plate, {{gp_Pnt(20, 15, 1), -1}}, {}},
           {"plate with hole and cutout", fx::PlateWithHoleAndCutout, {{gp_Pnt(20, 15, 1), -1}}, {}},
           {"L t=1 r=2", LProfile, {{kBase, -1}, {kRightLeg, 0}}, {kRightBend}},
