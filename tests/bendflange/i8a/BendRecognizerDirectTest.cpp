@@ -3,6 +3,12 @@
 // direction and the angular span of bend faces.
 #include <gtest/gtest.h>
 
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <GProp_GProps.hxx>
+#include <cmath>
 #include <memory>
 
 #include "bendflange/ZQVBendRecognizer.h"
@@ -97,6 +103,52 @@ TEST(BendRecognizerInRegion, CreateBendPutsTheReferenceSideOnTopInEitherOrder) {
   const FaceList planes = i8c::ListOf({region.At(ReferencePoint(s))});
   recognizer.CreateBend(planes, planes, &none);
   EXPECT_EQ(none, nullptr);
+}
+
+// The L (t 1, r 2) with a groove 0.3 deep across the outside of its bend, y in [4, 6]: the inner
+// face stays whole, the outer face is two pieces of one cylinder that do not meet.
+TopoDS_Shape LWithGroovedBend(const fx::Sheet& s) {
+  const gp_Ax2 axis(gp_Pnt(s.base, 6.0, s.t + s.r), -gp::DY(), -gp::DZ());
+  const TopoDS_Shape tube =
+      BRepAlgoAPI_Cut(BRepPrimAPI_MakeCylinder(axis, s.r + s.t + 1.0, 2.0, 0.5 * QV_PI).Shape(),
+                      BRepPrimAPI_MakeCylinder(axis, s.r + s.t - 0.3, 2.0, 0.5 * QV_PI).Shape())
+          .Shape();
+  return BRepAlgoAPI_Cut(fx::LProfile(s), tube).Shape();
+}
+
+// A top bend face whose opposite faces form two bend surfaces gives a bend with each, both on
+// the whole inner face.
+TEST(BendRecognizerInRegion, EachGroupOfOppositeFacesGivesItsBend) {
+  const fx::Sheet s;
+  const TopoDS_Shape shape = LWithGroovedBend(s);
+  ASSERT_TRUE(BRepCheck_Analyzer(shape).IsValid());
+  GProp_GProps props;
+  BRepGProp::VolumeProperties(shape, props);
+  const auto quarterRing = [](double r1, double r2) { return 0.25 * QV_PI * (r2 * r2 - r1 * r1); };
+  const double outer = s.r + s.t;
+  const double volume = s.width * (35.0 * s.t + quarterRing(s.r, outer)) -
+                        2.0 * quarterRing(outer - 0.3, outer);
+  EXPECT_NEAR(props.Mass(), volume, 1e-6);
+  i8c::RegionScope region(shape, ReferencePoint(s), s.t);
+  const QVFACE inner = region.At(FirstBendPoint(s, 90.0, 0.0));
+  const gp_Pnt mid = FirstBendPoint(s, 90.0, s.t);
+  const QVFACE near = region.At(gp_Pnt(mid.X(), 2.0, mid.Z()));
+  const QVFACE far = region.At(gp_Pnt(mid.X(), 8.0, mid.Z()));
+  ASSERT_FALSE(inner.IsNull() || near.IsNull() || far.IsNull());
+  ASSERT_NE(near, far);
+  OwnedFeatures made;
+  ASSERT_EQ(ZQVBendRecognizer().RecognizeBend(MOD_FACE(inner), MOD_FACE(), made.list), 1);
+  ASSERT_EQ(made.list.Count(), 2);
+  const QVFACE pieces[] = {near, far};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const FaceList top = made.list[i]->GetTopFaces(), bottom = made.list[i]->GetBottomFaces();
+    EXPECT_EQ(top.Count(), 1);
+    EXPECT_TRUE(top.Find(inner));
+    EXPECT_EQ(bottom.Count(), 1);
+    EXPECT_TRUE(bottom.Find(pieces[0]) || bottom.Find(pieces[1]));
+  }
+  EXPECT_NE(made.list[0]->GetBottomFaces()[0], made.list[1]->GetBottomFaces()[0]);
 }
 
 // The user's clue faces of walls, flanges and stamps are no bend faces: a bend face that is one
