@@ -48,7 +48,11 @@ const CorpusBends kParts[] = {
     {"ender3-enclosure-bottom.step", 3, 0, 21},
     // One bend with a sharp inside and an outer round of the thickness; standoffs left over.
     {"ender3-lcd-support.step", 1, 0, 20},
-    // Two bends of inner radius 0.002.
+    // Three bends counted, two found: those of inner radius 0.002 along the long sides. The one
+    // across the end has a sharp inner edge and an outer round of radius 1.502 whose axis lies
+    // 0.0028 off that edge, so it is no null-radius bend; the round has no opposite face and
+    // both its supports are plain sheet faces, so no other rule takes it either. The round and
+    // the two slivers at its ends are the three faces left.
     {"ender3-support-frame.step", 2, 0, 3},
     // No bends: a bushing, a flat plate with holes and two machined parts.
     {"ender3-copper-cover.step", 0, 0, 0},
