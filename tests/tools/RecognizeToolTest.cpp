@@ -88,20 +88,31 @@ TEST(RecognizeTool, ListsAClosedHemWithItsRadiusAndAngle) {
 }
 
 // A Z (t = 2) whose first bend has inner radius 2 and whose second is a null-radius bend (a
-// sharp inner edge, an outer round of radius 2): each bend line gives its inner radius.
+// sharp inner edge e8, an outer round 7 of radius 2): each bend line gives its inner radius,
+// from the base bottom (tag 1, the default) as from the base top (tag 10), where the round and
+// the edge change sides.
 TEST(RecognizeTool, ListsTheInnerRadiusOfEachBend) {
-  const Result r =
-      RunToolOn(fx::ZProfileWithNullRadiusBend({2.0, 2.0, 20.0, 15.0, 10.0}), "zqv-null-z", "");
-  ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_NE(r.out.find("feature 4 CylindricalBend type=4 top=2 bottom=9 lateral=13,12 other=- "
-                       "supports=1,2 radius=2 angle_deg=90 "),
-            std::string::npos)
-      << r.out;
-  EXPECT_NE(r.out.find("feature 5 CylindricalBend type=4 top=e8 bottom=7 lateral=13,12 other=- "
-                       "supports=2,3 radius=0 angle_deg=90 "),
-            std::string::npos)
-      << r.out;
-  EXPECT_NE(r.out.find(" bends=2 "), std::string::npos) << r.out;
+  const struct {
+    const char* options;
+    const char* rounded;
+    const char* nullRadius;
+  } cases[] = {{"", "top=2 bottom=9", "top=e8 bottom=7"},
+               {"--reference-face 10 ", "top=9 bottom=2", "top=7 bottom=e8"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options);
+    const Result r = RunToolOn(fx::ZProfileWithNullRadiusBend({2.0, 2.0, 20.0, 15.0, 10.0}),
+                               "zqv-null-z", c.options);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find(std::string("feature 4 CylindricalBend type=4 ") + c.rounded +
+                         " lateral=13,12 other=- supports=1,2 radius=2 angle_deg=90 "),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find(std::string("feature 5 CylindricalBend type=4 ") + c.nullRadius +
+                         " lateral=13,12 other=- supports=2,3 radius=0 angle_deg=90 "),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find(" bends=2 "), std::string::npos) << r.out;
+  }
 }
 
 class RecognizeToolOnPlate : public ::testing::Test {
