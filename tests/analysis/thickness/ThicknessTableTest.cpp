@@ -110,11 +110,14 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, PlanarThickness, ::testing::ValuesIn(PlanarCa
 // A plate whose bottom has a 1 x 1 pocket: the pocket's ceiling and the rest of the bottom give
 // two thicknesses. The thinner wins unless the other's face is more than 100 times larger,
 // whatever the order of the faces, and the thickness is the distance measured, not the
-// bucket's key truncated (0.69 x 10000 is 6899.999999999999 in doubles: 0.6899).
+// bucket's key truncated (0.69 x 10000 is 6899.999999999999 in doubles: 0.6899). Once the
+// ceiling is accepted, listed first, the bottom counts only within twice its distance: at 1.9
+// times it it takes the thickness by its area, at 2.5 times it is no candidate.
 struct BucketCase {
-  double lx, ly;     // plate size; the bottom face's area is lx * ly - 1
-  double t, depth;   // plate thickness, pocket depth
-  bool ceilingWins;  // else the bottom face
+  double lx, ly;              // plate size; the bottom face's area is lx * ly - 1
+  double t, depth;            // plate thickness, pocket depth
+  bool ceilingWins;           // else the bottom face
+  bool ceilingFirst = false;  // only the order that lists the ceiling first
 };
 
 class TwoThicknesses : public ::testing::TestWithParam<BucketCase> {};
@@ -129,8 +132,12 @@ TEST_P(TwoThicknesses, AreDecidedByTheAreasOfTheirFaces) {
   const QVFACE expected = c.ceilingWins ? ceiling : bottom;
   const double thicknessExpected = c.ceilingWins ? c.t - c.depth : c.t;
   const LumoEntList<QVFACE> inOrder = AllFaces(body.get());
+  LumoEntList<QVFACE> ceilingFirst;
+  ceilingFirst.Add(ceiling).AppendUnique(inOrder);
   const LumoEntList<QVFACE> reversed = thick::Reversed(inOrder);
-  for (const LumoEntList<QVFACE>* faces : {&inOrder, &reversed}) {
+  std::vector<const LumoEntList<QVFACE>*> orders = {&ceilingFirst};
+  if (!c.ceilingFirst) orders = {&inOrder, &reversed};
+  for (const LumoEntList<QVFACE>* faces : orders) {
     LumoEntList<QVFACE> opposite;
     double thickness = -1.0;
     ASSERT_EQ(ZQVThicknessRecognizer::ComputeThickness(*faces, top, opposite, thickness), 1);
@@ -140,37 +147,14 @@ TEST_P(TwoThicknesses, AreDecidedByTheAreasOfTheirFaces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PocketedPlates, TwoThicknesses,
-                         ::testing::Values(BucketCase{10.0, 5.0, 1.5, 0.5, true},     // 49 : 1
-                                           BucketCase{10.2, 5.0, 1.5, 0.5, true},     // 50 : 1
-                                           BucketCase{10.0, 10.0, 1.5, 0.5, true},    // 99 : 1
-                                           BucketCase{10.2, 10.0, 1.5, 0.5, false},   // 101 : 1
-                                           BucketCase{15.1, 10.0, 1.5, 0.5, false},   // 150 : 1
-                                           BucketCase{10.0, 5.0, 1.0, 0.31, true}));  // 0.69
-
-// Once the pocket's ceiling (area 1) is accepted, the bottom face (area 150) counts only when it
-// lies within twice the ceiling's distance: at 1.9 times it it takes the thickness by its area,
-// at 2.5 times it is no candidate. The ceiling is listed first, as the cap needs.
-class FarOppositeFace : public ::testing::TestWithParam<BucketCase> {};
-
-TEST_P(FarOppositeFace, CountsOnlyWithinTwiceTheThicknessFound) {
-  const BucketCase& c = GetParam();
-  const QVHostBody body = fx::Body(thick::PocketedPlate(c.lx, c.ly, c.t, c.depth));
-  const QVFACE top = fx::FaceAt(body.get(), {5, 4, c.t});
-  const QVFACE ceiling = fx::FaceAt(body.get(), {1.5, 1.5, c.depth});
-  const QVFACE bottom = fx::FaceAt(body.get(), {5, 4, 0});
-  ASSERT_FALSE(top.IsNull() || ceiling.IsNull() || bottom.IsNull());
-  LumoEntList<QVFACE> faces;
-  faces.Add(ceiling).AppendUnique(AllFaces(body.get()));
-  LumoEntList<QVFACE> opposite;
-  double thickness = -1.0;
-  ASSERT_EQ(ZQVThicknessRecognizer::ComputeThickness(faces, top, opposite, thickness), 1);
-  EXPECT_DOUBLE_EQ(thickness, c.ceilingWins ? c.t - c.depth : c.t);
-  EXPECT_EQ(AsVector(opposite), std::vector<QVFACE>{c.ceilingWins ? ceiling : bottom});
-}
-
-INSTANTIATE_TEST_SUITE_P(PocketedPlates, FarOppositeFace,
-                         ::testing::Values(BucketCase{15.1, 10.0, 1.9, 0.9, false},   // 1.9 t
-                                           BucketCase{15.1, 10.0, 2.5, 1.5, true}));  // 2.5 t
+                         ::testing::Values(BucketCase{10.0, 5.0, 1.5, 0.5, true},    // 49 : 1
+                                           BucketCase{10.2, 5.0, 1.5, 0.5, true},    // 50 : 1
+                                           BucketCase{10.0, 10.0, 1.5, 0.5, true},   // 99 : 1
+                                           BucketCase{10.2, 10.0, 1.5, 0.5, false},  // 101 : 1
+                                           BucketCase{15.1, 10.0, 1.5, 0.5, false},  // 150 : 1
+                                           BucketCase{10.0, 5.0, 1.0, 0.31, true},   // 0.69
+                                           BucketCase{15.1, 10.0, 1.9, 0.9, false, true},   // 1.9 t
+                                           BucketCase{15.1, 10.0, 2.5, 1.5, true, true}));  // 2.5 t
 
 // Loose blocks under the top face of a block (z = 0): a pad of area 1 at 1.0, then faces of
 // area 60 and 150 a hair below and above 1.6. The two count as one thickness (bucket of 1.6),
