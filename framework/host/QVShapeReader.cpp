@@ -104,9 +104,11 @@ std::string Hazard(Format format, const std::string& path) {
 void ReadInMillimetres() { Interface_Static::SetCVal("xstep.cascade.unit", "MM"); }
 
 // A file whose shapes refer to entities that did not load (cut short, lines lost: references
-// to entities that are not there, a garbled entity) is refused before its transfer, which
-// follows such references and can crash or lose geometry. Entities the shapes do not need
-// (presentation, styles, units) may fail.
+// to entities that are not there, a garbled entity) or that holds a null direction (the reader
+// puts a default one in its place) is refused before its transfer, which follows such
+// references and can crash or lose geometry; entities the shapes do not need (presentation,
+// styles, units) may fail. A transfer that failed to make an entity lost what it would have
+// made.
 template <class Reader>
 bool ReadExchange(Reader& reader, const std::string& path, TopoDS_Shape& shape, std::string& error,
                   const char* name) {

@@ -47,7 +47,9 @@ class Parser {
       if (Char('(')) List(1);  // a DATA section may name its schema
       Section(true);
     }
-    if (hazard_.empty() && !Word("END-ISO-10303-21")) Fail("the file does not end its sections");
+    // A file that ends after its last whole record lost nothing the reader needs.
+    if (hazard_.empty() && !AtEnd() && !Word("END-ISO-10303-21"))
+      Fail("the file does not end its sections");
     return hazard_;
   }
 
@@ -81,7 +83,7 @@ class Parser {
   // Records up to ENDSEC; those of the DATA section carry an id.
   void Section(bool data) {
     if (!Char(';')) return Fail("a section name is not followed by ';'");
-    while (hazard_.empty() && !Word("ENDSEC")) {
+    while (hazard_.empty() && !AtEnd() && !Word("ENDSEC")) {
       current_ = Record();
       if (data && !Id(current_.id)) return Fail("a record does not start with an id");
       if (data && !Char('=')) return Fail("'=' is missing after the id");
@@ -93,7 +95,7 @@ class Parser {
       if (hazard_.empty() && !Char(';')) return Fail("a record does not end with ';'");
       if (data) records_.push_back(std::move(current_));
     }
-    if (hazard_.empty() && !Char(';')) Fail("ENDSEC is not followed by ';'");
+    if (hazard_.empty() && !AtEnd() && !Char(';')) Fail("ENDSEC is not followed by ';'");
   }
 
   // KEYWORD(parameters)
@@ -218,6 +220,11 @@ class Parser {
     if (at_ >= text_.size() || text_[at_] != c) return false;
     ++at_;
     return true;
+  }
+
+  bool AtEnd() {
+    Skip();
+    return at_ >= text_.size();
   }
 
   // Past white space and comments.

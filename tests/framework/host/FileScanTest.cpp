@@ -20,6 +20,14 @@ std::string References(int n) {
   return list;
 }
 
+// Cut short after a whole record, a file lost nothing the reader needs; inside one, it did.
+TEST(FileScan, TakesAFileCutAfterAWholeRecord) {
+  const std::string file = Step("#1=A(#2);\n#2=B('x');\n");
+  EXPECT_EQ(qv::StepHazard(file.substr(0, file.find("ENDSEC;\nEND-ISO"))), "");
+  EXPECT_NE(qv::StepHazard(file.substr(0, file.find("('x')") + 3)).find("a string is not closed"),
+            std::string::npos);
+}
+
 TEST(FileScan, FindsEachStepHazardAtItsLimit) {
   const struct {
     std::string records;
@@ -46,7 +54,7 @@ TEST(FileScan, FindsEachStepHazardAtItsLimit) {
       {"#1=A(.T);\n", "an enumeration is not closed"},
       {"#1=A(#2));\n", "a record does not end with ';'"},
       {"#1=A(#2);\n#2147483648=B();\n", "a record does not start with an id"},
-      {"#1=A(#2)\n", "a record does not end with ';'"},
+      {"#1=A(#2)\n#2=B();\n", "a record does not end with ';'"},
   };
   for (const auto& c : cases) {
     const std::string hazard = qv::StepHazard(Step(c.records));
