@@ -1,6 +1,6 @@
 // What the loader's checks cost against reading thelio-major-internal.step: the scan of the
-// text for what the reader cannot survive, the search for load failures the shapes need, the
-// check of the shape's values and the kernel's validity check (topological, and full). Prints
+// text for what the reader cannot survive, the checks of the reader's entities and transfer,
+// the check of the shape's values and the kernel's validity check (default, and full). Prints
 // each as a share of the read (the checks together should stay under 20 %).
 #include <benchmark/benchmark.h>
 
@@ -10,8 +10,8 @@
 
 #include "bench/BenchUtil.h"
 #include "framework/host/QVBodyCheck_occt.h"
-#include "framework/host/QVFileScan.h"
 #include "framework/host/QVExchangeChecks_occt.h"
+#include "framework/host/QVFileScan.h"
 
 namespace {
 
@@ -24,13 +24,19 @@ void BM_StepScan(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(qv::StepHazard(text));
 }
 
-void BM_NeededEntities(benchmark::State& state) {
+// The load failures the shapes need, the directions, then the transfer's failures.
+void BM_ExchangeChecks(benchmark::State& state) {
   STEPControl_Reader reader;
   if (reader.ReadFile(bench::kPartPath.c_str()) != IFSelect_RetDone) {
     state.SkipWithError("cannot read the part");
     return;
   }
-  for (auto _ : state) benchmark::DoNotOptimize(qv::FirstNeededLoadFailure(reader));
+  reader.TransferRoots();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(qv::FirstNeededLoadFailure(reader));
+    benchmark::DoNotOptimize(qv::FirstUnsoundDirection(reader));
+    benchmark::DoNotOptimize(qv::FirstTransferFailure(reader));
+  }
 }
 
 void BM_ValueCheck(benchmark::State& state) {
@@ -45,7 +51,7 @@ void BM_Validity(benchmark::State& state) {
 
 BENCHMARK(BM_StepRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepScan)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NeededEntities)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExchangeChecks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ValueCheck)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Validity)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -54,10 +60,10 @@ BENCHMARK(BM_Validity)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTi
 int main(int argc, char** argv) {
   return bench::RunBenchmarks(argc, argv, [](const bench::RatioReporter& reporter) {
     reporter.PrintRatio("BM_StepScan", "BM_StepRead", "text scan / STEP read", 20.0);
-    reporter.PrintRatio("BM_NeededEntities", "BM_StepRead", "needed entities / STEP read", 20.0);
+    reporter.PrintRatio("BM_ExchangeChecks", "BM_StepRead", "exchange checks / STEP read", 20.0);
     reporter.PrintRatio("BM_ValueCheck", "BM_StepRead", "value check / STEP read", 20.0);
-    reporter.PrintRatio("BM_Validity/0/real_time", "BM_StepRead",
-                        "topological validity / STEP read", 20.0);
+    reporter.PrintRatio("BM_Validity/0/real_time", "BM_StepRead", "default validity / STEP read",
+                        20.0);
     reporter.PrintRatio("BM_Validity/1/real_time", "BM_StepRead", "full validity / STEP read",
                         20.0);
   });

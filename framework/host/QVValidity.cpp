@@ -68,7 +68,19 @@ struct Maps {
   TopTools_IndexedMapOfShape vertices, edges, faces;
 };
 
-// The face, its wires and its edges in it.
+// The vertices of the edge on its curves (the ends of its range).
+std::string VertexError(const TopoDS_Shape& edge, const Maps& maps) {
+  for (TopExp_Explorer v(edge, TopAbs_VERTEX); v.More(); v.Next()) {
+    Handle(BRepCheck_Vertex) vertex = new BRepCheck_Vertex(TopoDS::Vertex(v.Current()));
+    vertex->InContext(edge);
+    const std::string error =
+        Named("vertex", maps.vertices.FindIndex(v.Current()), FirstError(vertex));
+    if (!error.empty()) return error;
+  }
+  return {};
+}
+
+// The face, its wires and its edges in it, with their vertices.
 std::string FaceError(const TopoDS_Face& face, int index, const Maps& maps) {
   std::string error = Named("face", index, FirstError(new BRepCheck_Face(face)));
   for (TopExp_Explorer w(face, TopAbs_WIRE); error.empty() && w.More(); w.Next()) {
@@ -80,6 +92,7 @@ std::string FaceError(const TopoDS_Face& face, int index, const Maps& maps) {
     Handle(BRepCheck_Edge) edge = new BRepCheck_Edge(TopoDS::Edge(e.Current()));
     edge->InContext(face);
     error = Named("edge", maps.edges.FindIndex(e.Current()), FirstError(edge));
+    if (error.empty()) error = VertexError(e.Current(), maps);
   }
   return error;
 }
