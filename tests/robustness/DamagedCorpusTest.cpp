@@ -128,6 +128,8 @@ const Damage kDamages[] = {
      2, "curve of edge 7 on it not finite"},
     {"text BREP edge range 1e308", kClamp, "1  1 0 0 10\n", "1  1 0 0 1e308\n", 2,
      "edge 1: parameter range not finite"},
+    {"text BREP edge range past its vertices", kClamp, "1  1 0 0 10\n", "1  1 0 0 1e7\n", 2,
+     "invalid body (vertex 2: BRepCheck_InvalidPointOnCurve)"},
 };
 
 // Writes the damaged file into the directory; its path, or empty when the corpus is absent.
