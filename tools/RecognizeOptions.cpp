@@ -2,6 +2,7 @@
 #include "tools/RecognizeOptions.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -26,10 +27,10 @@ bool ParseInteger(const char* text, unsigned long low, unsigned long high, unsig
   return value >= low && value <= high;
 }
 
-// The whole token as a finite decimal number (no hexadecimal, infinity or nan).
+// The whole token as a finite decimal number (no white space, hexadecimal, infinity or nan).
 bool ParseNumber(const char* text, double& value) {
   char* end = nullptr;
-  if (std::strpbrk(text, "xX")) return false;
+  if (std::isspace(static_cast<unsigned char>(*text)) || std::strpbrk(text, "xX")) return false;
   value = std::strtod(text, &end);
   return end != text && *end == '\0' && std::isfinite(value);
 }
