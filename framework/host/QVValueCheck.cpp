@@ -22,6 +22,7 @@
 
 #include "framework/host/QVBodyCheck_occt.h"
 #include "framework/mil/QVGuard_occt.h"
+#include "framework/util/QVConstants.h"
 
 namespace qv {
 namespace {
@@ -92,7 +93,8 @@ std::string SurfaceProblem(const Handle(Geom_Surface) & surface) {
       break;
     case GeomAbs_Cone:
       if (!Sound(s.Cone().RefRadius()) || s.Cone().RefRadius() < 0.0 ||
-          !(std::fabs(s.Cone().SemiAngle()) > 0.0 && std::fabs(s.Cone().SemiAngle()) < M_PI / 2) ||
+          !(std::fabs(s.Cone().SemiAngle()) > 0.0 &&
+            std::fabs(s.Cone().SemiAngle()) < QV_PI_by_2) ||
           !SoundAxes(s.Cone().Position()))
         return "cone without a finite radius, a proper angle or finite axes";
       break;
