@@ -50,7 +50,7 @@ bool Integer(const std::string& token, long& value) {
   return true;
 }
 
-// An integer, a real (digits with a point and an E or D exponent) or nothing (the default).
+// An integer, a real (with an E or D exponent or none) or nothing (the default).
 bool Value(const std::string& token) {
   const std::string t = Trimmed(token);
   long integer = 0;
@@ -60,8 +60,7 @@ bool Value(const std::string& token) {
     if (c == 'D' || c == 'd') c = 'E';
   char* end = nullptr;
   std::strtod(real.c_str(), &end);
-  return *end == '\0' && real.find_first_of("xXnNiI") == std::string::npos &&
-         real.find('.') != std::string::npos;
+  return *end == '\0' && real.find_first_of("xXnNiI") == std::string::npos;
 }
 
 // Field `f` (from 0) of a directory line: eight columns.
