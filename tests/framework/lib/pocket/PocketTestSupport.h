@@ -66,7 +66,8 @@ inline std::set<const void*> Entities(const LumoEntList<QVFACE>& faces) {
 // The faces of the fillet copies of a pocket.
 inline std::set<const void*> FilletFaces(const QVMcPocketFeature& p) {
   std::set<const void*> out;
-  for (int i = 0; i < p.fillets.Count(); ++i) out.insert(p.fillets[i]->GetData()->GetFace().entity());
+  for (int i = 0; i < p.fillets.Count(); ++i)
+    out.insert(p.fillets[i]->GetData()->GetFace().entity());
   return out;
 }
 
