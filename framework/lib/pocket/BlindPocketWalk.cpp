@@ -65,7 +65,8 @@ bool FloorDirection(FaceRec* b, BlindWalk& w) {
   const QVPosition p = MOD_FACE(HandleOf(b)).getPointOnFace();
   w.base = gp_Pnt(p.x(), p.y(), p.z());
   double lowest = 0.0;
-  for (FaceRec* f : w.floor) lowest = std::min(lowest, HeightsAlong(*f, w.base, w.u).lo);
+  for (FaceRec* f : w.floor)
+    lowest = std::min(lowest, HeightsAlong(*f, w.base, w.u, InnerGrid(*f)).lo);
   w.base.Translate(lowest * gp_Vec(w.u));
   return true;
 }
@@ -103,22 +104,25 @@ class Walker {
       return;
     }
     if (LeavesPocket(code)) return;
+    const std::vector<gp_Pnt2d> grid = InnerGrid(*g);
+    const HeightRange h = HeightsAlong(*g, w_.base, w_.u, grid);
     if (CflFeature* fillet = FilletOf(g)) {
-      w_.walked.push_back({g, HeightsAlong(*g, w_.base, w_.u), fillet});
+      w_.walked.push_back({g, h, fillet});
       return;
     }
-    const HeightRange h = HeightsAlong(*g, w_.base, w_.u);
-    if (h.lo >= -Tol(g) && LeastNormalDot(*g, w_.u, w_.sense) >= -kSinRim)
+    if (h.lo >= -Tol(g) && LeastNormalDot(*g, w_.u, w_.sense, grid) >= -kSinRim)
       w_.walked.push_back({g, h, nullptr});
   }
 
   // A plane facing the opening's way above the floor level.
+  // The height is taken at the plane's root: any point of the plane serves, and the root needs
+  // no search for a point inside the face.
   bool IsRimFace(FaceRec* g, double& height) const {
-    if (!IsPlanar(g)) return false;
-    const QVUnitVector n = MOD_FACE(HandleOf(g)).planar_normal();
+    QVPosition root;
+    QVUnitVector n;
+    if (!MILFace(HandleOf(g)).GetSimplifiedPlaneParams(root, n)) return false;
     if (w_.sense * gp_Vec(n.x(), n.y(), n.z()).Dot(gp_Vec(w_.u)) < kCosRim) return false;
-    const QVPosition p = MOD_FACE(HandleOf(g)).getPointOnFace();
-    height = gp_Vec(w_.base, gp_Pnt(p.x(), p.y(), p.z())).Dot(gp_Vec(w_.u));
+    height = gp_Vec(w_.base, gp_Pnt(root.x(), root.y(), root.z())).Dot(gp_Vec(w_.u));
     return height > Tol(g);
   }
 
