@@ -22,6 +22,21 @@ double LineDistance(const gp_Pnt& p, const gp_Pnt& origin, const gp_Dir& d) {
   return gp_Lin(origin, d).Distance(p);
 }
 
+// The loop as a closed polygon: each coedge in its sense, from its start, lines as one segment
+// and curves as kCurveSamples segments; degenerated edges give no point.
+std::vector<gp_Pnt> LoopPolygon(const LoopRec& loop) {
+  std::vector<gp_Pnt> points;
+  for (const CoedgeRec* c : loop.coedges) {
+    EdgeGeomCache& e = EdgeGeomCache::Of(*c->edge);
+    if (!e.hasCurve) continue;
+    const int n = e.Canonical().kind == CurveKind::Line ? 1 : kCurveSamples;
+    double t0 = e.first, t1 = e.last;
+    if (c->reversed()) std::swap(t0, t1);
+    for (int i = 0; i < n; ++i) points.push_back(e.curve.Value(t0 + (t1 - t0) * i / n));
+  }
+  return points;
+}
+
 }  // namespace
 
 double FaceTol(const FaceRec& f) { return TolPt(f.shape); }
@@ -59,19 +74,9 @@ double LeastNormalDot(FaceRec& f, const gp_Dir& u, double sense,
 gp_Vec VectorArea(const FaceRec& f) {
   gp_XYZ sum(0, 0, 0);
   for (const LoopRec* loop : f.loops) {
-    for (const CoedgeRec* c : loop->coedges) {
-      EdgeGeomCache& e = EdgeGeomCache::Of(*c->edge);
-      if (!e.hasCurve) continue;
-      const int n = e.Canonical().kind == CurveKind::Line ? 1 : kCurveSamples;
-      double t0 = e.first, t1 = e.last;
-      if (c->reversed()) std::swap(t0, t1);
-      gp_XYZ prev = e.curve.Value(t0).XYZ();
-      for (int i = 1; i <= n; ++i) {
-        const gp_XYZ next = e.curve.Value(t0 + (t1 - t0) * i / n).XYZ();
-        sum += prev.Crossed(next);
-        prev = next;
-      }
-    }
+    const std::vector<gp_Pnt> polygon = LoopPolygon(*loop);
+    for (size_t i = 0; i < polygon.size(); ++i)
+      sum += polygon[i].XYZ().Crossed(polygon[(i + 1) % polygon.size()].XYZ());
   }
   return gp_Vec(0.5 * sum);
 }
@@ -97,17 +102,10 @@ bool OuterLoopHolds(FaceRec& f, const gp_Pnt& p) {
   if (!IsPlane(g) || f.loops.empty()) return false;
   const gp_Pln plane = g.surface.Plane();
   std::vector<gp_Pnt2d> polygon;
-  for (const CoedgeRec* c : f.loops.front()->coedges) {
-    EdgeGeomCache& e = EdgeGeomCache::Of(*c->edge);
-    if (!e.hasCurve) continue;
-    const int n = e.Canonical().kind == CurveKind::Line ? 1 : kCurveSamples;
-    double t0 = e.first, t1 = e.last;
-    if (c->reversed()) std::swap(t0, t1);
-    for (int i = 0; i < n; ++i) {
-      double u = 0.0, v = 0.0;
-      ElSLib::Parameters(plane, e.curve.Value(t0 + (t1 - t0) * i / n), u, v);
-      polygon.emplace_back(u, v);
-    }
+  for (const gp_Pnt& q : LoopPolygon(*f.loops.front())) {
+    double u = 0.0, v = 0.0;
+    ElSLib::Parameters(plane, q, u, v);
+    polygon.emplace_back(u, v);
   }
   double u = 0.0, v = 0.0;
   ElSLib::Parameters(plane, p, u, v);
