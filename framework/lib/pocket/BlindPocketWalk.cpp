@@ -11,11 +11,11 @@
 //    passed along their sides and across smooth ends (the corner patches they meet); walls
 //    rising from the floor level without undercut are passed; anything else closes that side.
 #include <cmath>
-#include <deque>
 
 #include "framework/lib/pocket/BlindPocketWalk_occt.h"
 #include "framework/mil/MODFace.h"
 #include "framework/util/QVConstants.h"
+#include "framework/util/QVGeom_occt.h"
 
 namespace qv {
 namespace {
@@ -55,15 +55,13 @@ std::vector<FaceRec*> FloorOf(FaceRec* b) {
 bool FloorDirection(FaceRec* b, BlindWalk& w) {
   gp_Vec n(0, 0, 0);
   if (IsPlanar(b)) {
-    const QVUnitVector pn = MOD_FACE(HandleOf(b)).planar_normal();
-    n = gp_Vec(pn.x(), pn.y(), pn.z());
+    n = ToVec(MOD_FACE(HandleOf(b)).planar_normal());
   } else {
     for (const FaceRec* f : w.floor) n += VectorArea(*f);
   }
   if (n.Magnitude() < QV_KERN_RESNOR) return false;
   w.u = gp_Dir(w.sense * n);
-  const QVPosition p = MOD_FACE(HandleOf(b)).getPointOnFace();
-  w.base = gp_Pnt(p.x(), p.y(), p.z());
+  w.base = ToPnt(MOD_FACE(HandleOf(b)).getPointOnFace());
   double lowest = 0.0;
   for (FaceRec* f : w.floor)
     lowest = std::min(lowest, HeightsAlong(*f, w.base, w.u, InnerGrid(*f)).lo);
@@ -121,8 +119,8 @@ class Walker {
     QVPosition root;
     QVUnitVector n;
     if (!MILFace(HandleOf(g)).GetSimplifiedPlaneParams(root, n)) return false;
-    if (w_.sense * gp_Vec(n.x(), n.y(), n.z()).Dot(gp_Vec(w_.u)) < kCosRim) return false;
-    height = gp_Vec(w_.base, gp_Pnt(root.x(), root.y(), root.z())).Dot(gp_Vec(w_.u));
+    if (w_.sense * ToVec(n).Dot(gp_Vec(w_.u)) < kCosRim) return false;
+    height = gp_Vec(w_.base, ToPnt(root)).Dot(gp_Vec(w_.u));
     return height > Tol(g);
   }
 
