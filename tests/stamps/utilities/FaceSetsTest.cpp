@@ -88,7 +88,8 @@ TEST(StampUtilFaceSets, NoOtherPlaneWithTheSameNormal) {
 
 TEST(StampUtilFaceSets, FacesOverlappingABoxKeepOrderAndRepeats) {
   su::UtilityScope scope(fx::DraftedBlock(), kTop);
-  const FaceList all = scope.Faces({kLeanX, kBottom, kVertical, kTop, kVertical});
+  FaceList all = scope.Faces({kLeanX, kBottom, kVertical, kTop, kVertical});
+  all.Add(QVFACE());
   struct Case {
     const char* name;
     QVBox box;
