@@ -97,11 +97,10 @@ class ZQVStampUtil : public ZQVRecogUtil {
   // axis was found; 0 (nothing written) for a null pocket or null outputs.
   int GetPocketAxis(QVMcPocketFeature* pocket, QVPosition* point, QVUnitVector* axis);
   // Adds the pocket's end face. On a sheet body: all shared end faces. On a solid: of the
-  // candidates (the shared end faces, the first end set of a pocket with two), the one through
-  // the axis point whose normal points most against the axis (the first of equal ones), after
-  // the first end set when there are two; all shared end faces when there is no candidate;
-  // nothing when none lies on the point. Nothing for a null pocket or without a top-face
-  // recogniser.
+  // candidates (the shared end faces; the first end set of a pocket with two, which then first
+  // replaces out), the one through the axis point whose normal points most against the axis (the
+  // first of equal ones); all shared end faces when there is no candidate; nothing when none
+  // lies on the point. Nothing for a null pocket or without a top-face recogniser.
   void GetPocketEndFaces(QVMcPocketFeature* pocket, FaceList& out);
   // Appends, each once, the pocket's fillet faces next to the face across a concave edge when
   // *mode is 1 or a convex one when *mode is 2; nothing for another or a null mode.
