@@ -7,6 +7,7 @@
 #include "stamps/ZQVStampUtil.h"
 #include "tests/fixtures/StampBodies.h"
 #include "tests/stamps/foundation/PocketScope.h"
+#include "tests/stamps/foundation/SharpEdges.h"
 
 namespace {
 
@@ -131,6 +132,33 @@ TEST(PocketStampData, LouverOnASolid) {
   for (int i = 0; i < lateral.Count(); ++i)
     EXPECT_NEAR(50.0, MILFace(lateral[i]).GetPointOnFace().y(), 1e-9);
   EXPECT_EQ(0, stamp.GetOtherFaces().Count());
+}
+
+TEST(PocketStampData, SharpnessOfASharpAndAFilletedDimple) {
+  struct Case {
+    const char* name;
+    TopoDS_Shape body;
+    int side;
+    int sharp;
+    std::vector<gp_Pnt> top, bottom;  // points on the expected sharp edges
+  };
+  const Case cases[] = {
+      {"sharp, on a solid", fx::SharpRoundDimple(), 1, 1, {{56, 50, 0}}, {{57, 50, -1}}},
+      {"filleted, on a solid", fx::ThickenedStamp(fx::RoundDimpleShell()), 1, 0, {}, {}},
+      {"filleted, raised from a sheet body", fx::RoundDimpleShell().Reversed(), 0, 0, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sp::PocketScope scope(c.body, kTop);
+    const LumoList<QVMcPocketFeature*> pockets = scope.BlindPockets({50, 50, -4}, c.side);
+    ASSERT_EQ(1, pockets.Count());
+    ZQVPointStampData stamp;
+    ZQVFeatureData* data = &stamp;
+    ZQVStampUtil().SetPocketStampSharpness(pockets[0], &data);
+    sp::ExpectSharpEdges(scope, stamp, c.sharp, c.top, c.bottom);
+  }
+  LumoEntList<QVEDGE> top, bottom;
+  EXPECT_EQ(0, ZQVStampUtil().ComputePocketSharpEdges(nullptr, top, bottom));
 }
 
 }  // namespace
