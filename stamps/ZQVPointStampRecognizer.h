@@ -68,4 +68,8 @@ class ZQVPointStampRecognizer : public ZQVRecogUtil {
   // fails.
   int CreatePointStampDataFromPocket(const FaceList& topFaces, QVMcPocketFeature* pocket,
                                      ZQVFeatureData** out);
+
+ private:
+  // The faces followed by those of the fillets that they do not hold yet.
+  static FaceList WithFilletFaces(const FaceList& faces, const LumoList<CflFeature*>& fillets);
 };

@@ -43,7 +43,7 @@ int StoreStampOfFaces(const FaceList& topFaces, const FaceList& stampFaces, ZQVF
   if (!ZQVUtil::GetOppositeFacesOfList(stampFaces, opposite) && !classification->IsSheetBody())
     return 0;
   ZQVFeatureData* data = held.get();
-  ZQVStampUtil().ClassifyStampFaces(topFaces, stampFaces, opposite, &data);
+  if (!ZQVStampUtil().ClassifyStampFaces(topFaces, stampFaces, opposite, &data)) return 0;
   *out = held.release();
   return 1;
 }

@@ -1,0 +1,125 @@
+// Point stamps: the degenerate-point regions and their top faces, the round-pocket tests and
+// the stamp faces grown around a spherical bottom patch.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "features/ZQVStampData.h"
+#include "framework/lib/QVRegion.h"
+#include "framework/lib/cfl/CflFeature.h"
+#include "stamps/ZQVPointStampRecognizer.h"
+#include "tests/fixtures/StampKinds.h"
+#include "tests/stamps/services/StampScope.h"
+
+namespace {
+
+using st::FaceList;
+
+const double kS = std::sqrt(0.5);
+const gp_Pnt kTop(10, 10, 0);
+
+// Round dimple: rim torus, wall, floor torus, floor.
+const gp_Pnt kDimpleRim(58 - 2 * kS, 50, -2 + 2 * kS), kDimpleWall(56, 50, -2.5),
+    kDimpleFloorFillet(55 + kS, 50, -3 - kS), kDimpleFloor(50, 50, -4);
+// Ball punch: rim torus, wall, sphere.
+const gp_Pnt kBallRim(57 - 2 * kS, 50, -2 + 2 * kS), kBallWall(55, 50, -2.5),
+    kBallSphere(50, 50, -8);
+// Square punch: a planar wall and the floor.
+const gp_Pnt kSquareWall(56, 50, -2.5), kSquareFloor(50, 50, -4);
+
+LumoList<CflFeature*> FilletsOf(const FaceList& faces) {
+  LumoList<CflFeature*> fillets;
+  ZQVUtil::GetCflFeaturesOfFaces(faces, fillets);
+  return fillets;
+}
+
+FaceList AllFaces(const st::StampScope& scope) { return tf::FacesOf(scope.body()); }
+
+TEST(DegeneratePointRegions, OneRegionPerSphereOfTheSheetSides) {
+  for (bool solid : {false, true}) {
+    const fx::StampPlate plate = fx::BallPunch();
+    st::StampScope scope(solid ? plate.solid : plate.sheet, kTop);
+    FaceList faces = AllFaces(scope);
+    faces.Add(scope.At(kBallSphere));  // met twice: still one region
+    LumoList<QVRegion*> regions;
+    ZQVPointStampRecognizer::CreateDegeneratePointRegions(faces, regions);
+    ASSERT_EQ(solid ? 2 : 1, regions.Count()) << "solid " << solid;
+    const FaceList sphere = scope.Faces({kBallSphere});
+    EXPECT_TRUE(st::SameFaces(sphere, regions[0]->GetFaces()) ||
+                (solid && st::SameFaces(sphere, regions[1]->GetFaces())));
+    FaceList top;
+    ZQVPointStampRecognizer::CollectRegionTopFaces(
+        st::SameFaces(sphere, regions[0]->GetFaces()) ? regions[0] : regions[1], top);
+    EXPECT_TRUE(st::SameFaces(scope.Faces({kTop}), top)) << "solid " << solid;
+    DeleteRegions(regions);
+  }
+}
+
+TEST(DegeneratePointRegions, NoRegionWithoutASphere) {
+  st::StampScope scope(fx::RoundDimple().sheet, kTop);
+  LumoList<QVRegion*> regions;
+  ZQVPointStampRecognizer::CreateDegeneratePointRegions(AllFaces(scope), regions);
+  EXPECT_EQ(0, regions.Count());
+  FaceList top;
+  ZQVPointStampRecognizer::CollectRegionTopFaces(nullptr, top);
+  EXPECT_EQ(0, top.Count());
+}
+
+TEST(PointStampShape, RoundPocketOfTheDimpleAndNotOfTheSquarePunch) {
+  ZQVPointStampRecognizer point;
+  {
+    st::StampScope scope(fx::RoundDimple().solid, kTop);
+    const FaceList floor = scope.Faces({kDimpleFloor}), wall = scope.Faces({kDimpleWall});
+    const LumoList<CflFeature*> fillets =
+        FilletsOf(scope.Faces({kDimpleRim, kDimpleFloorFillet}));
+    ASSERT_EQ(2, fillets.Count());
+    EXPECT_EQ(1, point.AreFacesCylindrical(wall));
+    EXPECT_EQ(0, point.AreFacesCylindrical(FaceList()));
+    EXPECT_EQ(0, point.AreFacesCylindrical(floor));
+    EXPECT_EQ(1, point.IsRoundPocket(floor, wall, fillets));
+    EXPECT_EQ(0, point.IsRoundPocket(floor, FaceList(), fillets)) << "empty shell";
+    EXPECT_EQ(0, point.IsRoundPocket(FaceList(), wall, fillets)) << "no end face";
+    EXPECT_EQ(0, point.IsRoundPocket(floor, wall, {})) << "the wall does not reach the floor";
+    // The plate's round hole is an inner loop: its closed coedge gives no turning sense.
+    EXPECT_EQ(0, point.AreBoundaryArcsAlignedWithNormal(scope.Faces({kDimpleRim}),
+                                                        scope.At(kTop)));
+    EXPECT_EQ(1, point.AreCommonEdgesCircular(scope.Faces({kDimpleRim, kTop}),
+                                              scope.Faces({kTop})));
+  }
+  {
+    st::StampScope scope(fx::SquarePunch().solid, kTop);
+    const FaceList floor = scope.Faces({kSquareFloor});
+    EXPECT_EQ(0, point.AreFacesCylindrical(scope.Faces({kSquareWall})));
+    FaceList floorFillets;
+    ZQVUtil::GetAdjacentFaces(scope.At(kSquareFloor), floorFillets);
+    EXPECT_EQ(0, point.AreCommonEdgesCircular(floorFillets, floor)) << "straight floor edges";
+  }
+}
+
+TEST(PointStampDegenerate, StampFacesGrowFromTheSphereToTheRim) {
+  for (bool solid : {false, true}) {
+    const fx::StampPlate plate = fx::BallPunch();
+    st::StampScope scope(solid ? plate.solid : plate.sheet, kTop);
+    ZQVPointStampRecognizer point;
+    const FaceList top = scope.Faces({kTop}), sphere = scope.Faces({kBallSphere});
+    FaceList stampFaces;
+    ASSERT_EQ(1, point.CollectDegenerateStampFaces(sphere, top, stampFaces));
+    EXPECT_TRUE(st::SameFaces(scope.Faces({kBallSphere, kBallWall, kBallRim}), stampFaces));
+    EXPECT_EQ(1, point.AreCommonEdgesCircular(stampFaces, top));
+
+    ZQVFeatureData* data = nullptr;
+    ASSERT_EQ(1, point.CreatePointStampData(top, stampFaces, &data));
+    std::unique_ptr<ZQVFeatureData> held(data);
+    EXPECT_EQ(ZQV_FEATURE_POINT_STAMP, data->GetFeatureType());
+    EXPECT_TRUE(st::SameFaces(stampFaces, data->GetTopFaces()));
+    EXPECT_EQ(solid ? 3 : 0, data->GetBottomFaces().Count());
+
+    FaceList none;
+    EXPECT_EQ(0, point.CollectDegenerateStampFaces(scope.Faces({kBallWall}), top, none))
+        << "a cylinder is no bottom patch";
+    EXPECT_EQ(0, point.CollectDegenerateStampFaces(sphere, scope.Faces({kBallWall}), none))
+        << "the bottom patch touches a top face";
+  }
+}
+
+}  // namespace
