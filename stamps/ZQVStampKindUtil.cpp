@@ -6,6 +6,8 @@
 #include "features/ZQVFaceProperty.h"
 #include "features/ZQVFeatureData.h"
 #include "foundation/ZQVUtil.h"
+#include "framework/lib/cfl/CflFeature.h"
+#include "framework/lib/cfl/CflFeatureFaceAttrib.h"
 #include "stamps/ZQVStampUtil.h"
 
 namespace zqv_stamp {
@@ -46,6 +48,16 @@ int StoreStampOfFaces(const FaceList& topFaces, const FaceList& stampFaces, ZQVF
   if (!ZQVStampUtil().ClassifyStampFaces(topFaces, stampFaces, opposite, &data)) return 0;
   *out = held.release();
   return 1;
+}
+
+CflFeature* CflFeatureOf(const MOD_FACE& face) {
+  const CflFeatureFaceAttrib* attrib = QueryCflFeatureFaceAttrib(face);
+  return attrib ? attrib->GetFeature() : nullptr;
+}
+
+CflFeatureData* CflDataOf(const MOD_FACE& face) {
+  const CflFeature* feature = CflFeatureOf(face);
+  return feature ? feature->GetData() : nullptr;
 }
 
 int DiscardData(ZQVFeatureData** out) {

@@ -7,6 +7,8 @@
 #include "framework/mil/MODFace.h"
 #include "framework/util/QVGeom.h"
 
+class CflFeature;
+class CflFeatureData;
 class ZQVFeatureData;
 
 namespace zqv_stamp {
@@ -29,6 +31,11 @@ void AddPlanarSupports(const MOD_FACE& face, const FaceList& skip, FaceList& out
 // classification, the stamp is deleted and 0 answered.
 int StoreStampOfFaces(const FaceList& topFaces, const FaceList& stampFaces, ZQVFeatureData* stamp,
                       ZQVFeatureData** out);
+
+// The fillet or chamfer feature the face's attribute names, and that feature's data; null when
+// a link is missing.
+CflFeature* CflFeatureOf(const MOD_FACE& face);
+CflFeatureData* CflDataOf(const MOD_FACE& face);
 
 // Deletes the data *out holds, if any, and nulls it; answers 0, the failed recognition's
 // result. Nothing for a null out.
