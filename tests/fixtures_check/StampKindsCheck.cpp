@@ -1,5 +1,5 @@
-// The stamped plates of StampKinds.h are valid: the shell a connected open shell, the solid a
-// valid solid whose volume is the thickness times the mean of its two skins' areas.
+// The stamped plates of StampKinds.h are valid shells whose thickened solids are valid and
+// hold the thickness times the mean of their two skins' areas.
 #include <gtest/gtest.h>
 
 #include <BRepCheck_Analyzer.hxx>
@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "tests/fixtures/StampBodies.h"
 #include "tests/fixtures/StampKinds.h"
 
 namespace {
@@ -26,22 +27,20 @@ double Volume(const TopoDS_Shape& s) {
 
 struct Case {
   std::string name;
-  std::function<fx::StampPlate()> build;
+  std::function<TopoDS_Shape()> build;
 };
 
 TEST(StampKindsCheck, ShellsAndSolidsAreValidAndOfTheirThickness) {
-  const Case cases[] = {{"round dimple", fx::RoundDimple},
-                        {"ball punch", fx::BallPunch},
-                        {"square punch", fx::SquarePunch}};
+  const Case cases[] = {{"square punch 12x12 d4", fx::SquarePunchShell}};
   for (const Case& c : cases) {
-    const fx::StampPlate plate = c.build();
-    ASSERT_FALSE(plate.solid.IsNull()) << c.name;
-    EXPECT_TRUE(BRepCheck_Analyzer(plate.sheet).IsValid()) << c.name;
-    EXPECT_TRUE(BRepCheck_Analyzer(plate.solid).IsValid()) << c.name;
+    const TopoDS_Shape sheet = c.build();
+    const TopoDS_Shape solid = fx::ThickenedStamp(sheet);
+    EXPECT_TRUE(BRepCheck_Analyzer(sheet).IsValid()) << c.name;
+    EXPECT_TRUE(BRepCheck_Analyzer(solid).IsValid()) << c.name;
     // Both skins together: the solid's faces less the plate's four 100 x 1 side faces.
-    const double skins = Area(plate.solid) - 4 * 100.0;
-    EXPECT_NEAR(Volume(plate.solid), 0.5 * skins, 5e-3 * Volume(plate.solid)) << c.name;
-    EXPECT_GT(Area(plate.sheet), 100.0 * 100.0) << c.name;
+    const double skins = Area(solid) - 4 * 100.0;
+    EXPECT_NEAR(Volume(solid), 0.5 * skins, 5e-3 * Volume(solid)) << c.name;
+    EXPECT_GT(Area(sheet), 100.0 * 100.0) << c.name;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "framework/lib/QVRegion.h"
 #include "framework/lib/cfl/CflFeature.h"
 #include "stamps/ZQVPointStampRecognizer.h"
+#include "tests/fixtures/StampBodies.h"
 #include "tests/fixtures/StampKinds.h"
 #include "tests/stamps/services/StampScope.h"
 
@@ -37,8 +38,8 @@ FaceList AllFaces(const st::StampScope& scope) { return tf::FacesOf(scope.body()
 
 TEST(DegeneratePointRegions, OneRegionPerSphereOfTheSheetSides) {
   for (bool solid : {false, true}) {
-    const fx::StampPlate plate = fx::BallPunch();
-    st::StampScope scope(solid ? plate.solid : plate.sheet, kTop);
+    const TopoDS_Shape sheet = fx::BallPunchShell();
+    st::StampScope scope(solid ? fx::ThickenedStamp(sheet) : sheet, kTop);
     FaceList faces = AllFaces(scope);
     faces.Add(scope.At(kBallSphere));  // met twice: still one region
     LumoList<QVRegion*> regions;
@@ -56,7 +57,7 @@ TEST(DegeneratePointRegions, OneRegionPerSphereOfTheSheetSides) {
 }
 
 TEST(DegeneratePointRegions, NoRegionWithoutASphere) {
-  st::StampScope scope(fx::RoundDimple().sheet, kTop);
+  st::StampScope scope(fx::RoundDimpleShell(), kTop);
   LumoList<QVRegion*> regions;
   ZQVPointStampRecognizer::CreateDegeneratePointRegions(AllFaces(scope), regions);
   EXPECT_EQ(0, regions.Count());
@@ -68,7 +69,7 @@ TEST(DegeneratePointRegions, NoRegionWithoutASphere) {
 TEST(PointStampShape, RoundPocketOfTheDimpleAndNotOfTheSquarePunch) {
   ZQVPointStampRecognizer point;
   {
-    st::StampScope scope(fx::RoundDimple().solid, kTop);
+    st::StampScope scope(fx::ThickenedStamp(fx::RoundDimpleShell()), kTop);
     const FaceList floor = scope.Faces({kDimpleFloor}), wall = scope.Faces({kDimpleWall});
     const LumoList<CflFeature*> fillets =
         FilletsOf(scope.Faces({kDimpleRim, kDimpleFloorFillet}));
@@ -87,7 +88,7 @@ TEST(PointStampShape, RoundPocketOfTheDimpleAndNotOfTheSquarePunch) {
                                               scope.Faces({kTop})));
   }
   {
-    st::StampScope scope(fx::SquarePunch().solid, kTop);
+    st::StampScope scope(fx::ThickenedStamp(fx::SquarePunchShell()), kTop);
     const FaceList floor = scope.Faces({kSquareFloor});
     EXPECT_EQ(0, point.AreFacesCylindrical(scope.Faces({kSquareWall})));
     FaceList floorFillets;
@@ -98,8 +99,8 @@ TEST(PointStampShape, RoundPocketOfTheDimpleAndNotOfTheSquarePunch) {
 
 TEST(PointStampDegenerate, StampFacesGrowFromTheSphereToTheRim) {
   for (bool solid : {false, true}) {
-    const fx::StampPlate plate = fx::BallPunch();
-    st::StampScope scope(solid ? plate.solid : plate.sheet, kTop);
+    const TopoDS_Shape sheet = fx::BallPunchShell();
+    st::StampScope scope(solid ? fx::ThickenedStamp(sheet) : sheet, kTop);
     ZQVPointStampRecognizer point;
     const FaceList top = scope.Faces({kTop}), sphere = scope.Faces({kBallSphere});
     FaceList stampFaces;
