@@ -30,9 +30,8 @@ bool IsGrooveBottom(const MOD_FACE& face) {
 
 void ZQVCurveStampRecognizer::FindDegenerateCurveClues(const FaceList& sheetSideFaces,
                                                        LumoList<ZQVStampClue*>& clues) {
-  zqv_stamp::HeldRegions held;
-  CreateDegenerateCurveRegions(sheetSideFaces, held.regions);
-  zqv_stamp::MakeDegenerateClues(held.regions, &CollectRegionTopFaces, ZQV_FEATURE_CURVE_STAMP,
+  zqv_stamp::FindDegenerateClues(sheetSideFaces, &CreateDegenerateCurveRegions,
+                                 &CollectRegionTopFaces, ZQV_FEATURE_CURVE_STAMP,
                                  "StampDegCurveClue", clues);
 }
 

@@ -25,15 +25,18 @@ LumoEntList<QVFACE> ClueTopFaces(QVRegion* region, RegionTopFaceCollector collec
 
 }  // namespace
 
-void MakeDegenerateClues(const LumoList<QVRegion*>& regions, RegionTopFaceCollector collect,
-                         int stampType, const char* stage, LumoList<ZQVStampClue*>& clues) {
+void FindDegenerateClues(const LumoEntList<QVFACE>& faces, RegionMaker makeRegions,
+                         RegionTopFaceCollector collect, int stampType, const char* stage,
+                         LumoList<ZQVStampClue*>& clues) {
+  HeldRegions held;
+  makeRegions(faces, held.regions);
   if (!ZQVTopFaceRecognizer::GetInstance()) return;
   ZQVProgress progress;
-  const int n = regions.Count();
+  const int n = held.regions.Count();
   for (int i = 0; i < n; ++i) {
     if (!progress.ShouldContinue()) break;
     progress.Update(n, i, stage);
-    QVRegion* region = regions[i];
+    QVRegion* region = held.regions[i];
     if (!region) continue;
     const LumoEntList<QVFACE> top = ClueTopFaces(region, collect);
     if (top.Count() == 0) continue;

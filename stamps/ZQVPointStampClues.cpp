@@ -17,9 +17,8 @@ constexpr int kSphere = 2;
 
 void ZQVPointStampRecognizer::FindDegeneratePointClues(const FaceList& sheetSideFaces,
                                                        LumoList<ZQVStampClue*>& clues) {
-  zqv_stamp::HeldRegions held;
-  CreateDegeneratePointRegions(sheetSideFaces, held.regions);
-  zqv_stamp::MakeDegenerateClues(held.regions, &CollectRegionTopFaces, ZQV_FEATURE_POINT_STAMP,
+  zqv_stamp::FindDegenerateClues(sheetSideFaces, &CreateDegeneratePointRegions,
+                                 &CollectRegionTopFaces, ZQV_FEATURE_POINT_STAMP,
                                  "StampDegPointClue", clues);
 }
 

@@ -10,6 +10,8 @@
 #include "stamps/ZQVPointStampRecognizer.h"
 #include "tests/fixtures/StampBodies.h"
 #include "tests/fixtures/StampKinds.h"
+#include "stamps/ZQVStampClue.h"
+#include "tests/stamps/KindTestUtil.h"
 #include "tests/stamps/services/StampScope.h"
 
 namespace {
@@ -28,11 +30,7 @@ const gp_Pnt kBallRim(57 - 2 * kS, 50, -2 + 2 * kS), kBallWall(55, 50, -2.5),
 // Square punch: a planar wall and the floor.
 const gp_Pnt kSquareWall(56, 50, -2.5), kSquareFloor(50, 50, -4);
 
-LumoList<CflFeature*> FilletsOf(const FaceList& faces) {
-  LumoList<CflFeature*> fillets;
-  ZQVUtil::GetCflFeaturesOfFaces(faces, fillets);
-  return fillets;
-}
+using st::FilletsOf;
 
 FaceList AllFaces(const st::StampScope& scope) { return tf::FacesOf(scope.body()); }
 
@@ -54,6 +52,26 @@ TEST(DegeneratePointRegions, OneRegionPerSphereOfTheSheetSides) {
     EXPECT_TRUE(st::SameFaces(scope.Faces({kTop}), top)) << "solid " << solid;
     DeleteRegions(regions);
   }
+}
+
+TEST(DegeneratePointClues, OneClueOnTheSphereOfTheBallPunch) {
+  st::StampScope scope(fx::BallPunchShell(), kTop);
+  const FaceList all = AllFaces(scope);
+  LumoList<ZQVStampClue*> clues;
+  st::StopProgress();
+  ZQVPointStampRecognizer::FindDegeneratePointClues(all, clues);
+  EXPECT_EQ(0, clues.Count()) << "the reports asked to stop";
+  st::StartProgress();
+  ZQVPointStampRecognizer::FindDegeneratePointClues(all, clues);
+  ASSERT_EQ(1, clues.Count());
+  std::unique_ptr<ZQVStampClue> held(clues[0]);
+  const auto* clue = static_cast<const ZQVBlindStampClue*>(clues[0]);
+  EXPECT_EQ(1, clue->GetClueKind());
+  EXPECT_EQ(ZQV_FEATURE_POINT_STAMP, clue->GetStampType());
+  EXPECT_EQ(ZQVStampDirection::kDepression, clue->GetDirection());
+  EXPECT_EQ(1, clue->GetNonPlanarBottom());
+  EXPECT_TRUE(st::SameFaces(scope.Faces({kBallSphere}), clue->GetBottomFaces()));
+  EXPECT_TRUE(st::SameFaces(scope.Faces({kTop}), clue->GetTopFaces()));
 }
 
 TEST(DegeneratePointRegions, NoRegionWithoutASphere) {
