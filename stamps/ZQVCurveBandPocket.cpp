@@ -147,8 +147,7 @@ int ZQVCurveStampRecognizer::AreEdgesEquidistant(const EdgeList& a, const EdgeLi
   if (b.Count() == 0) return 0;
   for (int i = 0; i < a.Count(); ++i) {
     bool partnered = false;
-    for (int k = 0; !partnered && k < b.Count(); ++k)
-      partnered = IsEquidistantPartner(a[i], b[k]);
+    for (int k = 0; !partnered && k < b.Count(); ++k) partnered = IsEquidistantPartner(a[i], b[k]);
     if (!partnered) return 0;
   }
   return 1;

@@ -103,12 +103,10 @@ int ZQVCurveStampRecognizer::AreRingSideWallsEquallyInclined(const MOD_FACE& bot
   FaceList planar;
   for (int i = 0; i < walls.Count(); ++i)
     if (zqv_stamp::PropertyKind(walls[i]) == 0) planar.AddUnique(walls[i]);
-  return ZQVStampUtil().HaveEqualDraftAngles(zqv_stamp::PropertyNormal(bottom), planar,
-                                             QV_RESABS);
+  return ZQVStampUtil().HaveEqualDraftAngles(zqv_stamp::PropertyNormal(bottom), planar, QV_RESABS);
 }
 
-void ZQVCurveStampRecognizer::AddRingFacesToPocket(const FaceList& walls,
-                                                   const FilletList& fillets,
+void ZQVCurveStampRecognizer::AddRingFacesToPocket(const FaceList& walls, const FilletList& fillets,
                                                    QVMcPocketFeature** pocket) {
   if (!pocket || !*pocket) return;
   FaceList shell = (*pocket)->GetCreatedShellFaces();

@@ -62,7 +62,8 @@ void ZQVCurveStampRecognizer::CollectRegionTopFaces(QVRegion* region, FaceList& 
       const MOD_FACE h(neighbours[k]);
       if (!ZQVUtil::IsCflFace(h) || walls.Find(h.entity())) continue;
       bool touchesAll = true;
-      for (int j = 0; touchesAll && j < own.Count(); ++j) touchesAll = MOD_FACE(own[j]).IsAdjacent(h);
+      for (int j = 0; touchesAll && j < own.Count(); ++j)
+        touchesAll = MOD_FACE(own[j]).IsAdjacent(h);
       if (!touchesAll) rims.AddUnique(h.entity());
     }
   }

@@ -21,9 +21,11 @@ bool IsForbiddenRimEdge(const MOD_EDGE& edge, const ZQVStampDirection* direction
   const MOD_COEDGE coedge = edge.coedge();
   if (!direction) return false;
   if (direction->direction == ZQVStampDirection::kDepression)
-    return ZQVStampUtil::IsMidConvexity0Or1(coedge, 0) || ZQVStampUtil::IsMidConvexity2To4(coedge, 0);
+    return ZQVStampUtil::IsMidConvexity0Or1(coedge, 0) ||
+           ZQVStampUtil::IsMidConvexity2To4(coedge, 0);
   if (direction->direction == ZQVStampDirection::kProtrusion)
-    return ZQVStampUtil::IsMidConvexity0Or1(coedge, 1) || ZQVStampUtil::IsMidConvexity2To4(coedge, 1);
+    return ZQVStampUtil::IsMidConvexity0Or1(coedge, 1) ||
+           ZQVStampUtil::IsMidConvexity2To4(coedge, 1);
   return false;
 }
 
@@ -53,8 +55,7 @@ int ZQVCurveStampRecognizer::AreFacesParallelToFace(const MOD_FACE& face, const 
   return 1;
 }
 
-int ZQVCurveStampRecognizer::CheckRimConvexity(const FaceList& stampFaces,
-                                               const FaceList& topFaces,
+int ZQVCurveStampRecognizer::CheckRimConvexity(const FaceList& stampFaces, const FaceList& topFaces,
                                                ZQVStampDirection* direction) {
   EdgeList rim;
   ZQVUtil::GetCommonEdges(stampFaces, topFaces, rim);

@@ -42,12 +42,12 @@ class ZQVCurveStampRecognizer : public ZQVRecogUtil {
   // the pocket is a ring or a band under a planar bottom, or the bottom face is a groove fillet
   // from which the stamp grows; else 0 with *out null. A ring pocket gains its inner walls and
   // fillets, and the pocket path adds the fillets next to the pocket's faces to it.
-  int RecognizeCurveStamp(const MOD_FACE& bottomFace, const FaceList& topFaces,
-                          PocketList& pockets, ZQVStampDirection* direction, ZQVFeatureData** out);
+  int RecognizeCurveStamp(const MOD_FACE& bottomFace, const FaceList& topFaces, PocketList& pockets,
+                          ZQVStampDirection* direction, ZQVFeatureData** out);
   // The pocket path test: planar parallel top faces, a planar bottom parallel to them, a rim of
   // the direction's convexity and a band-shaped first pocket.
-  int IsCurveStampPocket(const MOD_FACE& bottomFace, const FaceList& topFaces,
-                         PocketList& pockets, ZQVStampDirection* direction);
+  int IsCurveStampPocket(const MOD_FACE& bottomFace, const FaceList& topFaces, PocketList& pockets,
+                         ZQVStampDirection* direction);
   // The degenerate path test: the bottom faces are fillets along straight rails with no planar
   // neighbour parallel to the top faces; stampFaces gets the stamp's faces grown from them.
   int CollectDegenerateStampFaces(const FaceList& bottomFaces, const FaceList& topFaces,

@@ -40,8 +40,8 @@ void FindDegenerateClues(const LumoEntList<QVFACE>& faces, RegionMaker makeRegio
     if (!region) continue;
     const LumoEntList<QVFACE> top = ClueTopFaces(region, collect);
     if (top.Count() == 0) continue;
-    auto* clue = new ZQVBlindStampClue(region->GetFaces(), top, stampType,
-                                       ZQVStampDirection::kDepression);
+    auto* clue =
+        new ZQVBlindStampClue(region->GetFaces(), top, stampType, ZQVStampDirection::kDepression);
     clue->SetNonPlanarBottom(1);
     HandOver<ZQVStampClue>(clue, clues);
   }

@@ -27,8 +27,8 @@ int ZQVPointStampRecognizer::CollectDegenerateStampFaces(const FaceList& bottomF
   return IsAnyFaceAdjacent(bottomFaces, topFaces) ? 0 : 1;
 }
 
-void ZQVPointStampRecognizer::CollectStampFaces(const FaceList& seedFaces,
-                                                const FaceList& topFaces, FaceList& out) {
+void ZQVPointStampRecognizer::CollectStampFaces(const FaceList& seedFaces, const FaceList& topFaces,
+                                                FaceList& out) {
   out.AppendUnique(seedFaces);
   ZQVStampUtil util;
   for (int i = 0; i < out.Count(); ++i) {

@@ -38,8 +38,8 @@ class ZQVPointStampRecognizer : public ZQVRecogUtil {
   // 1 with a new point stamp in *out (the caller's) when the first pocket is a stamp pocket and
   // the bottom face and pocket make a round stamp, or the bottom face is a spherical patch
   // around which the stamp grows; else 0 with *out null. The direction is not read.
-  int RecognizePointStamp(const MOD_FACE& bottomFace, const FaceList& topFaces,
-                          PocketList& pockets, ZQVStampDirection* direction, ZQVFeatureData** out);
+  int RecognizePointStamp(const MOD_FACE& bottomFace, const FaceList& topFaces, PocketList& pockets,
+                          ZQVStampDirection* direction, ZQVFeatureData** out);
   // The pocket path test: a planar bottom face and a round first pocket.
   int IsPointStampPocket(const MOD_FACE& bottomFace, PocketList& pockets);
   // Cylindrical shell faces meeting the end faces on circles that turn with the end normal.

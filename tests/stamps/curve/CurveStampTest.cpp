@@ -72,13 +72,12 @@ TEST(CurveRingPocket, RingFloorIsOneWidthAndGainsItsInnerWallAndFillet) {
 
   // The pocket's walk stops at the ring's inner boundary: outer wall and fillets only.
   auto pocket = st::PocketOf(scope.Faces({kRingFloor}), scope.Faces({kRingOuterWall}),
-                             scope.Faces({kTop}),
-                             FilletNeighbours(scope, {kRingOuterWall}));
+                             scope.Faces({kTop}), FilletNeighbours(scope, {kRingOuterWall}));
   const int before = pocket->fillets.Count();
   QVMcPocketFeature* p = pocket.get();
   ASSERT_EQ(1, curve.IsCurveBandPocket(scope.Faces({kTop}), &p));
-  EXPECT_TRUE(st::SameFaces(scope.Faces({kRingOuterWall, kRingInnerWall}),
-                            pocket->GetCreatedShellFaces()));
+  EXPECT_TRUE(
+      st::SameFaces(scope.Faces({kRingOuterWall, kRingInnerWall}), pocket->GetCreatedShellFaces()));
   ASSERT_EQ(before + 1, pocket->fillets.Count());
   EXPECT_NE(fillets[0], pocket->fillets[before]) << "a copy the pocket owns";
   EXPECT_EQ(scope.At(kRingInnerFloorFillet), pocket->fillets[before]->GetData()->GetFace());
@@ -171,8 +170,8 @@ TEST(DegenerateCurve, StraightVGrooveGivesOneClueAndItsStampFaces) {
   ZQVCurveStampRecognizer curve;
   ZQVStampDirection depression;
   FaceList stampFaces;
-  ASSERT_EQ(1, curve.CollectDegenerateStampFaces(scope.Faces({kVBottom}), top, stampFaces,
-                                                 &depression));
+  ASSERT_EQ(
+      1, curve.CollectDegenerateStampFaces(scope.Faces({kVBottom}), top, stampFaces, &depression));
   // The bottom fillet, the flanks and the rim fillets next to them.
   FaceList expected = scope.Faces({kVFlankA, kVFlankB}), fillets;
   ZQVUtil::CollectCflFaces(Neighbours(scope, kVFlankA), fillets);

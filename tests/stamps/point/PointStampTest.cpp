@@ -8,9 +8,9 @@
 #include "framework/lib/QVRegion.h"
 #include "framework/lib/cfl/CflFeature.h"
 #include "stamps/ZQVPointStampRecognizer.h"
+#include "stamps/ZQVStampClue.h"
 #include "tests/fixtures/StampBodies.h"
 #include "tests/fixtures/StampKinds.h"
-#include "stamps/ZQVStampClue.h"
 #include "tests/stamps/KindTestUtil.h"
 #include "tests/stamps/services/StampScope.h"
 
@@ -89,8 +89,7 @@ TEST(PointStampShape, RoundPocketOfTheDimpleAndNotOfTheSquarePunch) {
   {
     st::StampScope scope(fx::ThickenedStamp(fx::RoundDimpleShell()), kTop);
     const FaceList floor = scope.Faces({kDimpleFloor}), wall = scope.Faces({kDimpleWall});
-    const LumoList<CflFeature*> fillets =
-        FilletsOf(scope.Faces({kDimpleRim, kDimpleFloorFillet}));
+    const LumoList<CflFeature*> fillets = FilletsOf(scope.Faces({kDimpleRim, kDimpleFloorFillet}));
     ASSERT_EQ(2, fillets.Count());
     EXPECT_EQ(1, point.AreFacesCylindrical(wall));
     EXPECT_EQ(0, point.AreFacesCylindrical(FaceList()));
@@ -100,10 +99,9 @@ TEST(PointStampShape, RoundPocketOfTheDimpleAndNotOfTheSquarePunch) {
     EXPECT_EQ(0, point.IsRoundPocket(FaceList(), wall, fillets)) << "no end face";
     EXPECT_EQ(0, point.IsRoundPocket(floor, wall, {})) << "the wall does not reach the floor";
     // The plate's round hole is an inner loop: its closed coedge gives no turning sense.
-    EXPECT_EQ(0, point.AreBoundaryArcsAlignedWithNormal(scope.Faces({kDimpleRim}),
-                                                        scope.At(kTop)));
-    EXPECT_EQ(1, point.AreCommonEdgesCircular(scope.Faces({kDimpleRim, kTop}),
-                                              scope.Faces({kTop})));
+    EXPECT_EQ(0, point.AreBoundaryArcsAlignedWithNormal(scope.Faces({kDimpleRim}), scope.At(kTop)));
+    EXPECT_EQ(1,
+              point.AreCommonEdgesCircular(scope.Faces({kDimpleRim, kTop}), scope.Faces({kTop})));
   }
   {
     st::StampScope scope(fx::ThickenedStamp(fx::SquarePunchShell()), kTop);
