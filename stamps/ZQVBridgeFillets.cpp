@@ -6,8 +6,7 @@
 #include "stamps/ZQVStampFilletGroups.h"
 #include "stamps/ZQVStampUtil.h"
 
-void ZQVBridgeStampRecognizer::AssignSideFillets(QVMcPocketFeature* pocket,
-                                                 const MergedList& sides,
+void ZQVBridgeStampRecognizer::AssignSideFillets(QVMcPocketFeature* pocket, const MergedList& sides,
                                                  ZQVBridgeStampData* data) {
   if (!pocket || !data) return;
   FaceList sideFaces;
@@ -35,8 +34,7 @@ void ZQVBridgeStampRecognizer::SelectFilletsSupportedByFaces(const FilletList& f
 }
 
 void ZQVBridgeStampRecognizer::SetSideFillets(FilletList& sharedEnd, FilletList& createdEnd,
-                                              const MergedList& sides,
-                                              ZQVBridgeStampData* data) {
+                                              const MergedList& sides, ZQVBridgeStampData* data) {
   if (!data) return;
   int side = 0;
   for (int i = 0; i < sides.Count() && side < 2; ++i) {
@@ -68,8 +66,7 @@ void ZQVBridgeStampRecognizer::CollectFilletRun(CflFeature* fillet, FilletList& 
   zqv_stamp::CollectFilletRun(fillet, out);
 }
 
-void ZQVBridgeStampRecognizer::CollectSharpNeighbourFaces(FaceList a, FaceList b,
-                                                          FaceList& out) {
+void ZQVBridgeStampRecognizer::CollectSharpNeighbourFaces(FaceList a, FaceList b, FaceList& out) {
   zqv_stamp::CollectSharpNeighbourFaces(a, b, out);
 }
 

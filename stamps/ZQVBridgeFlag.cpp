@@ -33,9 +33,8 @@ int ZQVBridgeStampRecognizer::AreSidesLinkedAlongTopFaces(const FaceList& topFac
   return AreCoedgeSetsLinked(firstCoedges, secondCoedges);
 }
 
-void ZQVBridgeStampRecognizer::GetSideTopEdges(const FaceList& sideFaces,
-                                               const FaceList& topFaces, EdgeList& first,
-                                               EdgeList& second) {
+void ZQVBridgeStampRecognizer::GetSideTopEdges(const FaceList& sideFaces, const FaceList& topFaces,
+                                               EdgeList& first, EdgeList& second) {
   const FaceList nextToTop = ZQVUtil::GetAdjacentFacesOfList(topFaces);
   FaceList done;
   for (int i = 0; i < sideFaces.Count(); ++i) {

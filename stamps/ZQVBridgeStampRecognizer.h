@@ -58,8 +58,7 @@ class ZQVBridgeStampRecognizer : public ZQVRecogUtil {
   int AreCommonEdgesOffset(const EdgeList& edges);
   // The data's entities, from the pocket, and its sharpness; on failure (also for a null
   // pocket) the data is deleted.
-  int FillBridgeData(const FaceList& topFaces, ZQVBridgeStampData* data,
-                     QVMcPocketFeature* pocket);
+  int FillBridgeData(const FaceList& topFaces, ZQVBridgeStampData* data, QVMcPocketFeature* pocket);
 
   // --- bridge flag
   // 1 when a run of straight, mutually parallel edges along the top faces' boundary leads from

@@ -50,6 +50,15 @@ int StoreStampOfFaces(const FaceList& topFaces, const FaceList& stampFaces, ZQVF
   return 1;
 }
 
+int StoreStampOfPocket(const FaceList& topFaces, QVMcPocketFeature* pocket, ZQVFeatureData* stamp,
+                       ZQVFeatureData** out) {
+  std::unique_ptr<ZQVFeatureData> held(stamp);
+  ZQVFeatureData* data = held.get();
+  if (!out || !ZQVStampUtil().FillStampDataFromPocket(pocket, topFaces, &data)) return 0;
+  *out = held.release();
+  return 1;
+}
+
 CflFeature* CflFeatureOf(const MOD_FACE& face) {
   const CflFeatureFaceAttrib* attrib = QueryCflFeatureFaceAttrib(face);
   return attrib ? attrib->GetFeature() : nullptr;

@@ -9,6 +9,7 @@
 
 class CflFeature;
 class CflFeatureData;
+class QVMcPocketFeature;
 class ZQVFeatureData;
 
 namespace zqv_stamp {
@@ -31,6 +32,11 @@ void AddPlanarSupports(const MOD_FACE& face, const FaceList& skip, FaceList& out
 // classification, the stamp is deleted and 0 answered.
 int StoreStampOfFaces(const FaceList& topFaces, const FaceList& stampFaces, ZQVFeatureData* stamp,
                       ZQVFeatureData** out);
+
+// Fills the new stamp from the pocket (FillStampDataFromPocket with the top faces as clue faces)
+// and stores it in *out; on failure the stamp is deleted, *out left alone and 0 answered.
+int StoreStampOfPocket(const FaceList& topFaces, QVMcPocketFeature* pocket, ZQVFeatureData* stamp,
+                       ZQVFeatureData** out);
 
 // The fillet or chamfer feature the face's attribute names, and that feature's data; null when
 // a link is missing.

@@ -35,6 +35,28 @@ inline std::unique_ptr<QVMcPocketFeature> PocketOf(const LumoEntList<QVFACE>& en
   return pocket;
 }
 
+// The pockets the framework's pocket recogniser finds from a face on one side (1 depression,
+// 0 protrusion), deleted with the holder.
+class Pockets {
+ public:
+  Pockets(const QVFACE& face, int side = 1) {
+    McPocketInitializeSession();
+    QVMcPocketRecognitionOptions options;
+    options.side = side;
+    QVMcPocketRecognizePocketsFromFace(face, options, list);
+  }
+  ~Pockets() {
+    for (int i = 0; i < list.Count(); ++i) {
+      QVMcPocketFeature* pocket = list[i];
+      QVMcPocketDeleteFeature(pocket);
+    }
+    McPocketTerminateSession(QVBODY());
+  }
+  Pockets(const Pockets&) = delete;
+  Pockets& operator=(const Pockets&) = delete;
+  LumoList<QVMcPocketFeature*> list;
+};
+
 // The progress reports of a solid's region with stamps on: the continue flag set.
 inline void StartProgress() { ZQVProgress().Init(0, 1); }
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "features/ZQVStampData.h"
 #include "framework/lib/QVRegion.h"
@@ -199,6 +202,88 @@ TEST(DegenerateCurve, RoundVGrooveBottomBetweenConesGivesNoRegion) {
   LumoList<QVRegion*> regions;
   ZQVCurveStampRecognizer::CreateDegenerateCurveRegions(tf::FacesOf(scope.body()), regions);
   EXPECT_EQ(0, regions.Count());
+}
+
+struct CurveCase {
+  const char* name;
+  std::function<TopoDS_Shape()> shell;
+  bool solid;
+  gp_Pnt bottom;
+  std::vector<gp_Pnt> top;     // the clue's top faces
+  std::vector<gp_Pnt> others;  // the sheet faces not in the stamp beside the top faces
+  bool stamp;
+};
+
+TopoDS_Shape Solid(TopoDS_Shape (*shell)()) { return fx::ThickenedStamp(shell()); }
+
+// The faces on the top side of the sheet: those of the shell itself, or the top faces of the
+// solid's region.
+FaceList TopSide(const st::StampScope& scope, bool solid) {
+  const FaceList all = tf::FacesOf(scope.body());
+  return solid ? ZQVUtil::SelectTopFaces(all) : all;
+}
+
+TEST(CurveStampRecognition, RingAndBandStampsAndTheirNearMisses) {
+  const CurveCase cases[] = {
+      {"obround groove, solid",
+       [] { return Solid(fx::ObroundGrooveShell); },
+       true,
+       kObFloor,
+       {kTop},
+       {},
+       true},
+      {"obround groove, sheet", fx::ObroundGrooveShell, false, kObFloor, {kTop}, {}, true},
+      {"ring groove, solid",
+       [] { return Solid(fx::RingGrooveShell); },
+       true,
+       kRingFloor,
+       {kTop},
+       {kIsland},
+       true},
+      {"ring groove, sheet", fx::RingGrooveShell, false, kRingFloor, {kTop}, {kIsland}, true},
+      {"arc band, sheet", fx::ArcBandShell, false, kArcFloor, {kTop}, {}, false},
+      {"square punch, solid",
+       [] { return Solid(fx::SquarePunchShell); },
+       true,
+       gp_Pnt(50, 50, -4),
+       {kTop},
+       {},
+       false},
+      // The pocket recogniser finds no pocket from the bottom fillet of a groove that runs out
+      // through the sheet's edges: the clue is refused before either path.
+      {"straight V groove, sheet",
+       fx::StraightVGrooveShell,
+       false,
+       kVBottom,
+       {kVTopA, kVTopB},
+       {},
+       false},
+  };
+  for (const CurveCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    st::StampScope scope(c.shell(), kTop);
+    const FaceList top = scope.Faces(c.top);
+    st::Pockets pockets(scope.At(c.bottom));
+    ZQVFeatureData* out = nullptr;
+    ZQVStampDirection depression;
+    const int result = ZQVCurveStampRecognizer().RecognizeCurveStamp(
+        scope.At(c.bottom), top, pockets.list, &depression, &out);
+    std::unique_ptr<ZQVFeatureData> stamp(out);
+    if (!c.stamp) {
+      EXPECT_EQ(0, result);
+      EXPECT_EQ(nullptr, stamp);
+      continue;
+    }
+    ASSERT_EQ(1, result);
+    ASSERT_NE(nullptr, stamp);
+    EXPECT_EQ(ZQV_FEATURE_CURVE_STAMP, stamp->GetFeatureType());
+    FaceList expected = TopSide(scope, c.solid);
+    expected.RemoveAll(top);
+    expected.RemoveAll(scope.Faces(c.others));
+    EXPECT_TRUE(st::SameFaces(expected, stamp->GetTopFaces()));
+    EXPECT_EQ(c.solid ? expected.Count() : 0, stamp->GetBottomFaces().Count());
+    EXPECT_EQ(0, static_cast<const ZQVStampData*>(stamp.get())->IsSharp());
+  }
 }
 
 }  // namespace

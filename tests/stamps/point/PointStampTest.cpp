@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "features/ZQVStampData.h"
 #include "framework/lib/QVRegion.h"
@@ -136,6 +139,91 @@ TEST(PointStampDegenerate, StampFacesGrowFromTheSphereToTheRim) {
         << "a cylinder is no bottom patch";
     EXPECT_EQ(0, point.CollectDegenerateStampFaces(sphere, scope.Faces({kBallWall}), none))
         << "the bottom patch touches a top face";
+  }
+}
+
+// What a recognition gives: the result, the stamp (owned here) and the pockets it read.
+struct Recognized {
+  int result = 0;
+  std::unique_ptr<ZQVFeatureData> stamp;
+};
+
+Recognized RecognizeFrom(const st::StampScope& scope, const gp_Pnt& bottom, const FaceList& top,
+                         st::Pockets& pockets) {
+  ZQVFeatureData* out = nullptr;
+  ZQVStampDirection direction;
+  Recognized r;
+  r.result = ZQVPointStampRecognizer().RecognizePointStamp(scope.At(bottom), top, pockets.list,
+                                                           &direction, &out);
+  r.stamp.reset(out);
+  return r;
+}
+
+struct PointCase {
+  const char* name;
+  std::function<TopoDS_Shape()> shell;
+  bool solid;
+  gp_Pnt bottom;
+  std::vector<gp_Pnt> stampFaces;  // the stamp's top faces; none when it is no point stamp
+};
+
+TEST(PointStampRecognition, RoundAndDegenerateStampsAndTheirNearMisses) {
+  const auto thick = [](TopoDS_Shape (*shell)()) {
+    return [shell] { return fx::ThickenedStamp(shell()); };
+  };
+  const PointCase cases[] = {
+      {"round dimple, solid",
+       thick(fx::RoundDimpleShell),
+       true,
+       kDimpleFloor,
+       {kDimpleFloor, kDimpleFloorFillet, kDimpleWall, kDimpleRim}},
+      {"round dimple, sheet",
+       fx::RoundDimpleShell,
+       false,
+       kDimpleFloor,
+       {kDimpleFloor, kDimpleFloorFillet, kDimpleWall, kDimpleRim}},
+      {"ball punch, solid",
+       thick(fx::BallPunchShell),
+       true,
+       kBallSphere,
+       {kBallSphere, kBallWall, kBallRim}},
+      {"ball punch, sheet",
+       fx::BallPunchShell,
+       false,
+       kBallSphere,
+       {kBallSphere, kBallWall, kBallRim}},
+      {"square punch, solid", thick(fx::SquarePunchShell), true, kSquareFloor, {}},
+  };
+  for (const PointCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    st::StampScope scope(c.shell(), kTop);
+    const FaceList top = scope.Faces({kTop});
+    st::Pockets pockets(scope.At(c.bottom));
+    ASSERT_EQ(1, pockets.list.Count());
+    const Recognized r = RecognizeFrom(scope, c.bottom, top, pockets);
+    if (c.stampFaces.empty()) {
+      EXPECT_EQ(0, r.result);
+      EXPECT_EQ(nullptr, r.stamp);
+      continue;
+    }
+    ASSERT_EQ(1, r.result);
+    ASSERT_NE(nullptr, r.stamp);
+    EXPECT_EQ(ZQV_FEATURE_POINT_STAMP, r.stamp->GetFeatureType());
+    EXPECT_TRUE(st::SameFaces(scope.Faces(c.stampFaces), r.stamp->GetTopFaces()));
+    EXPECT_EQ(c.solid ? int(c.stampFaces.size()) : 0, r.stamp->GetBottomFaces().Count());
+    const auto* stamp = static_cast<const ZQVStampData*>(r.stamp.get());
+    EXPECT_EQ(0, stamp->IsSharp()) << "every edge is filleted";
+  }
+}
+
+TEST(PointStampRecognition, NoPocketNoStamp) {
+  st::StampScope scope(fx::ThickenedStamp(fx::RoundDimpleShell()), kTop);
+  st::Pockets none(scope.At(kTop));
+  ASSERT_EQ(0, none.list.Count());
+  for (const gp_Pnt& bottom : {kDimpleFloor, kTop}) {
+    const Recognized r = RecognizeFrom(scope, bottom, scope.Faces({kTop}), none);
+    EXPECT_EQ(0, r.result);
+    EXPECT_EQ(nullptr, r.stamp);
   }
 }
 
