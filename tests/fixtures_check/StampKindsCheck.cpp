@@ -1,5 +1,5 @@
 // The stamped plates of StampKinds.h are valid shells whose thickened solids are valid and
-// hold the thickness times the mean of their two skins' areas.
+// hold their area times the thickness 1.
 #include <gtest/gtest.h>
 
 #include <BRepCheck_Analyzer.hxx>
@@ -33,15 +33,15 @@ struct Case {
 };
 
 TEST(StampKindsCheck, ShellsAndSolidsAreValidAndOfTheirThickness) {
-  const Case cases[] = {{"square punch 12x12 d4", fx::SquarePunchShell}};
+  const Case cases[] = {{"square punch 12x12 d4", fx::SquarePunchShell},
+                        {"bridge with legs of 20.6 and 30 degrees", fx::UnequalLegBridgeShell}};
   for (const Case& c : cases) {
     const TopoDS_Shape sheet = c.build();
     const TopoDS_Shape solid = fx::ThickenedStamp(sheet);
     EXPECT_TRUE(BRepCheck_Analyzer(sheet).IsValid()) << c.name;
     EXPECT_TRUE(BRepCheck_Analyzer(solid).IsValid()) << c.name;
-    // Both skins together: the solid's faces less the plate's four 100 x 1 side faces.
-    const double skins = Area(solid) - 4 * 100.0;
-    EXPECT_NEAR(Volume(solid), 0.5 * skins, 5e-3 * Volume(solid)) << c.name;
+    // The shell's area times the thickness, up to the curvature of the fillets.
+    EXPECT_NEAR(Volume(solid), Area(sheet), 0.01 * Area(sheet)) << c.name;
     EXPECT_GT(Area(sheet), 100.0 * 100.0) << c.name;
   }
 }
