@@ -1,6 +1,6 @@
 // The pockets of a blind walk. The rim faces fall into levels (heights within the floor's
-// tolerance of the lowest one of a level); each level that holds the opening gives one
-// pocket: the floor, the walls and corner blends up to that level (higher ones are shared
+// tolerance of the lowest one of a level); when some rim face surrounds the floor, each level
+// gives one pocket: the floor, the walls and corner blends up to that level (higher ones are shared
 // shell faces), the level's rim faces as shared end faces and copies of the fillets that
 // touch the floor or those rim faces.
 #include <algorithm>
@@ -23,19 +23,21 @@ std::vector<double> RimLevels(const BlindWalk& w) {
   return levels;
 }
 
-// The rim faces of the level, when one of them surrounds the floor (the floor seen along u
-// lies inside its outer loop); else none: a sheet face rising beside the floor (the end face
-// of an upright leg) is no rim of an opening.
+// The rim faces of the level.
 std::vector<FaceRec*> LevelRims(const BlindWalk& w, double level) {
   std::vector<FaceRec*> rims;
-  bool surrounds = false;
-  for (const RimFace& r : w.rims) {
-    if (std::abs(r.height - level) > w.tol) continue;
-    rims.push_back(r.face);
-    surrounds = surrounds || OuterLoopHolds(*r.face, w.base);
-  }
-  if (!surrounds) rims.clear();
+  for (const RimFace& r : w.rims)
+    if (std::abs(r.height - level) <= w.tol) rims.push_back(r.face);
   return rims;
+}
+
+// True when a rim face surrounds the floor (the floor seen along u lies inside its outer
+// loop): a sheet face rising beside the floor, such as the end face of an upright leg, is no
+// rim of an opening.
+bool RimSurroundsFloor(const BlindWalk& w) {
+  for (const RimFace& r : w.rims)
+    if (OuterLoopHolds(*r.face, w.base)) return true;
+  return false;
 }
 
 QVMcPocketFeature* LevelPocket(const BlindWalk& w, double level,
@@ -61,9 +63,9 @@ QVMcPocketFeature* LevelPocket(const BlindWalk& w, double level,
 }  // namespace
 
 void AssembleBlindPockets(const BlindWalk& w, std::vector<QVMcPocketFeature*>& out) {
+  if (!RimSurroundsFloor(w)) return;
   for (double level : RimLevels(w)) {
     const std::vector<FaceRec*> rims = LevelRims(w, level);
-    if (rims.empty()) continue;
     std::unique_ptr<QVMcPocketFeature> pocket(LevelPocket(w, level, rims));
     out.push_back(pocket.get());
     pocket.release();

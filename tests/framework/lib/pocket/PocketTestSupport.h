@@ -15,6 +15,7 @@
 #include "framework/lib/pocket/QVMcPocket.h"
 #include "framework/mil/MODBody.h"
 #include "framework/mil/MODFace.h"
+#include "framework/util/QVAlloc.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/StampBodies.h"
 
@@ -66,22 +67,29 @@ inline std::set<const void*> Entities(const LumoEntList<QVFACE>& faces) {
 // The faces of the fillet copies of a pocket.
 inline std::set<const void*> FilletFaces(const QVMcPocketFeature& p) {
   std::set<const void*> out;
-  for (int i = 0; i < p.fillets.Count(); ++i) out.insert(p.fillets[i]->GetData()->GetFace().entity());
+  for (int i = 0; i < p.fillets.Count(); ++i)
+    out.insert(p.fillets[i]->GetData()->GetFace().entity());
   return out;
 }
 
-// Pockets of one call, deleted with the holder.
-struct Pockets {
-  LumoList<QVMcPocketFeature*> list;
-  Pockets() = default;
-  Pockets(const Pockets&) = delete;
-  ~Pockets() {
-    for (int i = 0; i < list.Count(); ++i) {
-      QVMcPocketFeature* p = list[i];
-      QVMcPocketDeleteFeature(p);
-    }
+// What one call handed out, released with the holder as its owner must release it.
+template <class T, void (*Release)(T*)>
+struct Held {
+  LumoList<T*> list;
+  Held() = default;
+  Held(const Held&) = delete;
+  ~Held() {
+    for (int i = 0; i < list.Count(); ++i) Release(list[i]);
   }
 };
+inline void ReleasePocket(QVMcPocketFeature* p) { QVMcPocketDeleteFeature(p); }
+// Destructor, then lumoFree: the release the clue's owner uses.
+inline void ReleaseClue(McThroughPocketClue* c) {
+  c->~McThroughPocketClue();
+  lumoFree(c);
+}
+using Pockets = Held<QVMcPocketFeature, ReleasePocket>;
+using Clues = Held<McThroughPocketClue, ReleaseClue>;
 
 inline QVMcPocketRecognitionOptions Options(int side, bool through = false) {
   QVMcPocketRecognitionOptions o;
