@@ -64,8 +64,10 @@ int ZQVLouverStampRecognizer::RecognizeLouverFromPockets(PocketList& pockets,
 int ZQVLouverStampRecognizer::DoEndFacesAvoidClueFaces(QVMcPocketFeature* pocket,
                                                        const FaceList& topFaces) {
   if (!pocket) return 0;
+  // Asked from the floor's side, whose edges are few: the top faces' edges run round every stamp
+  // of the sheet. Whether any edge is shared does not depend on the side asked.
   LumoEntList<QVEDGE> common;
-  ZQVUtil::GetCommonEdges(topFaces, pocket->GetCreatedEndFaces(), common);
+  ZQVUtil::GetCommonEdges(pocket->GetCreatedEndFaces(), topFaces, common);
   return common.Count() == 0 ? 1 : 0;
 }
 
