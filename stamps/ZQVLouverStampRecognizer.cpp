@@ -78,6 +78,8 @@ int ZQVLouverStampRecognizer::ExtendsBeyondEndBox(QVMcPocketFeature* pocket,
   const QVPosition point = top.GetPointOnFace();
   const QVBox floorBox = QVFaceUtil::GetUnionBox(pocket->GetCreatedEndFaces());
   const QVBox box = floorBox | QVFaceUtil::GetProjectedBox(floorBox, point, top.GetNormal(point));
+  // The top faces are tested against the box as the pocket's faces are: they are no pocket faces,
+  // so asking whether they are among the overlapping pocket faces would pass every pocket.
   FaceList pocketFaces;
   ZQVStampUtil::GetPocketFeatureFaces(pocket, pocketFaces);
   return AllOverlap(pocketFaces, box) && AllOverlap(topFaces, box) ? 0 : 1;
