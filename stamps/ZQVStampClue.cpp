@@ -16,8 +16,8 @@ ZQVBlindStampClue::ZQVBlindStampClue(const LumoEntList<QVFACE>& bottomFaces,
 int ZQVBlindStampClue::GetClueKind() const { return 1; }
 
 ZQVThroughStampClue::ZQVThroughStampClue(const LumoEntList<QVCOEDGE>& topCoedges,
-                                         const LumoEntList<QVFACE>& topFaces,
-                                         const int& stampType, const int& direction)
+                                         const LumoEntList<QVFACE>& topFaces, const int& stampType,
+                                         const int& direction)
     : ZQVStampClue(topFaces, stampType, direction), topCoedges_(topCoedges) {}
 
 int ZQVThroughStampClue::GetClueKind() const { return 2; }

@@ -60,8 +60,7 @@ void ZQVStampUtil::GetOppositeCflFaces(const MOD_FACE& filletFace, LumoEntList<Q
   }
 }
 
-int ZQVStampUtil::ConfirmOppositeFaces(const MOD_FACE& face,
-                                       const LumoEntList<QVFACE>& candidates,
+int ZQVStampUtil::ConfirmOppositeFaces(const MOD_FACE& face, const LumoEntList<QVFACE>& candidates,
                                        LumoEntList<QVFACE>& out) {
   FaceList neighbours, otherSide;
   ZQVUtil::GetAdjacentFaces(face, neighbours);

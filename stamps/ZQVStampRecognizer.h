@@ -3,9 +3,9 @@
 // the stamps of the clues that contain the support faces, rejects undesired and duplicate
 // stamps and sets their supports. Built on the caller's stack with a copy of the options; it
 // keeps the framework's pocket recognition session open while it lives.
+#include "features/ZQVFeatureType.h"
 #include "foundation/LumoList.h"
 #include "framework/mil/MODFace.h"
-#include "features/ZQVFeatureType.h"
 #include "interface/ZQVRecogOptions.h"
 
 class ZQVFeatureData;

@@ -36,7 +36,8 @@ bool HoldsAnyFace(const FaceList& faces, const FaceList& stampFaces) {
 // 1 when the flange consists of exactly the faces.
 bool IsMadeOfFaces(const ZQVFeatureData* flange, const FaceList& faces) {
   const FaceList own = flange->GetAllFaces();
-  return own.Count() == faces.Count() && ZQVUtil::IntersectFaceLists(own, faces).Count() == own.Count();
+  return own.Count() == faces.Count() &&
+         ZQVUtil::IntersectFaceLists(own, faces).Count() == own.Count();
 }
 
 }  // namespace
@@ -126,8 +127,7 @@ void ZQVStampRecognizer::FindFeaturesOverlappingStamp(const LumoList<ZQVFeatureD
       const bool onFillet = ZQVUtil::IsCflFace(top[j]);
       for (int k = 0; k < recorded.Count(); ++k) {
         ZQVFeatureData* feature = recorded[k];
-        if (!feature || feature == stamps[i] ||
-            feature->IsATypeOf(ZQV_FEATURE_PROPAGATED_FLANGE) ||
+        if (!feature || feature == stamps[i] || feature->IsATypeOf(ZQV_FEATURE_PROPAGATED_FLANGE) ||
             (onFillet && feature->IsAKindOf(ZQV_FEATURE_STAMP)))
           continue;
         trash.AddUnique(feature);

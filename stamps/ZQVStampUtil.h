@@ -16,6 +16,7 @@ class CflFeature;
 class QVMcPocketFeature;
 class ZQVFeatureData;
 class ZQVFeatureGroup;
+class ZQVStampData;
 
 class ZQVStampUtil : public ZQVRecogUtil {
  public:
@@ -218,4 +219,17 @@ class ZQVStampUtil : public ZQVRecogUtil {
  private:
   // a equals b within tol, strictly: b - tol < a < b + tol.
   static bool EqualWithin(double a, double b, double tol) { return tol + b > a && a > b - tol; }
+  // The stamp *data points to; null for a null pointer or data, or data of no stamp.
+  static ZQVStampData* StampData(ZQVFeatureData** data);
+  // Stores the flag (1 when sharp is not 0) and both edge lists in the stamp.
+  static void StoreSharpness(ZQVStampData* stamp, int sharp, const LumoEntList<QVEDGE>& topEdges,
+                             const LumoEntList<QVEDGE>& bottomEdges);
+  // The sharp edges between the stamp and support faces on each side: a set and its opposite
+  // faces are ordered by whether its first face is a top face. When joinStampSides is set the
+  // stamp's two sides are one set on a solid (unconfirmed opposite faces lie on neither side).
+  int ComputeSideSharpEdges(const LumoEntList<QVFACE>& stampFaces,
+                            const LumoEntList<QVFACE>& stampOpposite, bool joinStampSides,
+                            const LumoEntList<QVFACE>& supportFaces,
+                            const LumoEntList<QVFACE>& supportOpposite,
+                            LumoEntList<QVEDGE>& topEdges, LumoEntList<QVEDGE>& bottomEdges);
 };
