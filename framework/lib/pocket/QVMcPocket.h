@@ -25,7 +25,7 @@ class PocketBuilder;
 // recorded for the caller.
 struct QVMcPocketRecognitionOptions {
   int reserved0[22] = {};
-  int useFillets = 0;      // byte 88
+  int useFillets = 0;  // byte 88
   int reserved1[3] = {};
   int sheetMode = 0;       // byte 104
   int side = 1;            // byte 108: 1 depression (into the outward normal), 0 protrusion

@@ -5,7 +5,7 @@ int QVPocketParameterizer::GetPocketAxis(const QVUtilPocketFeature&, QVUnitVecto
   return 0;
 }
 
-int QVPocketParameterizer::GetPocketDepth(const QVUtilPocketFeature&, const QVUnitVector&,
-                                          double&, QVPosition&, QVPosition&) const {
+int QVPocketParameterizer::GetPocketDepth(const QVUtilPocketFeature&, const QVUnitVector&, double&,
+                                          QVPosition&, QVPosition&) const {
   return 0;
 }
