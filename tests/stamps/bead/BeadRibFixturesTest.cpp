@@ -5,6 +5,7 @@
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
 #include <TopAbs.hxx>
+#include <TopoDS_Shape.hxx>
 #include <functional>
 #include <string>
 
@@ -54,19 +55,21 @@ TEST(BeadRibFixtures, SolidsAreValidAndOfTheirVolume) {
     if (c.volume > 0.0) {
       EXPECT_NEAR(Volume(s), c.volume, 1e-6 * c.volume);
     } else {
-      const double across = c.thicknessFaceArea < 0.0 ? 200.0 + 0.02 * Volume(s) : c.thicknessFaceArea;
+      const double across =
+          c.thicknessFaceArea < 0.0 ? 200.0 + 0.02 * Volume(s) : c.thicknessFaceArea;
       EXPECT_NEAR(Volume(s), 0.5 * (Area(s) - across), 1e-3 * Volume(s));
     }
   }
 }
 
-TEST(BeadRibFixtures, SheetIsTheValidTopSideOfTheFilleted) {
+TEST(BeadRibFixtures, SheetIsTheValidTurnedOverTopSideOfTheFilleted) {
   const TopoDS_Shape sheet = fx::CapsuleBeadSheet();
   EXPECT_TRUE(BRepCheck_Analyzer(sheet).IsValid());
-  const TopoDS_Shape solid = fx::CapsuleBeadPlate(fx::CapsuleBead::kFilleted);
+  EXPECT_EQ(sheet.ShapeType(), TopAbs_SHELL);
   EXPECT_EQ(sheet.Orientation(), TopAbs_REVERSED);
-  EXPECT_GT(Area(sheet), 6000.0);
-  (void)solid;
+  // Its skin is the solid's top side, whose area times the thickness of 1 is near the volume.
+  const double volume = Volume(fx::CapsuleBeadPlate(fx::CapsuleBead::kFilleted));
+  EXPECT_NEAR(Area(sheet), volume, 0.01 * volume);
 }
 
 }  // namespace
