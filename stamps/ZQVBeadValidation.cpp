@@ -11,6 +11,7 @@
 #include "framework/mil/MODCoedge.h"
 #include "framework/mil/MODEdge.h"
 #include "stamps/ZQVBeadStampRecognizer.h"
+#include "stamps/ZQVSmoothEdge.h"
 
 namespace {
 
@@ -24,8 +25,6 @@ int SurfaceKind(const MOD_FACE& face) {
   face.surf_type(kind);
   return kind;
 }
-
-bool IsSmoothEdge(int code) { return code == 2 || code == 3 || code == 4; }
 
 QVUnitVector CylinderAxis(const MOD_FACE& face) {
   QVPosition root;
@@ -75,7 +74,7 @@ int ZQVBeadStampRecognizer::CheckSharpNeighbours(const FaceList& all, const Face
     ZQVUtil::GetAdjacentFaces(face, adjacent);
     for (int j = 0; j < adjacent.Count(); ++j) {
       const MOD_FACE a = adjacent[j];
-      if (!IsSmoothEdge(face.find_common_coedge(a).edge_mid_convexity())) continue;
+      if (!IsSmoothCoedge(face.find_common_coedge(a))) continue;
       if (!classes->IsTopFace(a) && !classes->IsBottomFace(a) && !classes->IsNullRadiusFace(a) &&
           !classes->IsPairedSplineFace(a))
         return 0;
