@@ -1,0 +1,132 @@
+#include <BRepGProp.hxx>
+#include <BRepTools.hxx>
+#include <BRepTopAdaptor_FClass2d.hxx>
+#include <BRep_Builder.hxx>
+#include <ElSLib.hxx>
+#include <GProp_GProps.hxx>
+#include <TopoDS.hxx>
+#include <gp_Lin.hxx>
+#include <gp_Pln.hxx>
+
+#include "framework/lib/pocket/PocketGeometry_occt.h"
+#include "framework/mil/geometry/EdgeGeomCache_occt.h"
+#include "framework/mil/geometry/FaceGeomCache_occt.h"
+
+namespace qv {
+namespace {
+
+constexpr int kGrid = 5;             // grid inside a curved face
+constexpr int kCurveSamples = 32;    // segments of a curved coedge in the vector area
+constexpr int kNearestSamples = 64;  // samples of an edge before refining the nearest point
+
+bool IsPlane(FaceGeomCache& g) { return g.Canonical().kind == SurfaceKind::Plane; }
+
+double LineDistance(const gp_Pnt& p, const gp_Pnt& origin, const gp_Dir& d) {
+  return gp_Lin(origin, d).Distance(p);
+}
+
+}  // namespace
+
+double FaceTol(const FaceRec& f) { return TolPt(f.shape); }
+
+HeightRange HeightsAlong(FaceRec& f, const gp_Pnt& origin, const gp_Dir& u) {
+  HeightRange r;
+  const gp_Vec a(u);
+  ForEachBoundaryPoint(f, false, [&](const gp_Pnt& p, double) { r.Add(gp_Vec(origin, p).Dot(a)); });
+  FaceGeomCache& g = FaceGeomCache::Of(f);
+  if (IsPlane(g)) return r;
+  for (const gp_Pnt2d& uv : g.GridOnFace(kGrid))
+    r.Add(gp_Vec(origin, g.surface.Value(uv.X(), uv.Y())).Dot(a));
+  return r;
+}
+
+double LeastNormalDot(FaceRec& f, const gp_Dir& u, double sense) {
+  FaceGeomCache& g = FaceGeomCache::Of(f);
+  if (IsPlane(g)) return sense * g.Canonical().axis.Dot(u);
+  double least = std::numeric_limits<double>::max();
+  std::vector<gp_Pnt2d> uvs = g.GridOnFace(kGrid);
+  double distance = 0.0;
+  uvs.push_back(g.Project(g.PointOnFace(), distance));
+  for (const gp_Pnt2d& uv : uvs) {
+    gp_Dir n;
+    if (g.OutwardNormal(uv.X(), uv.Y(), n)) least = std::min(least, sense * n.Dot(u));
+  }
+  return least;
+}
+
+gp_Vec VectorArea(const FaceRec& f) {
+  gp_XYZ sum(0, 0, 0);
+  for (const LoopRec* loop : f.loops) {
+    for (const CoedgeRec* c : loop->coedges) {
+      EdgeGeomCache& e = EdgeGeomCache::Of(*c->edge);
+      if (!e.hasCurve) continue;
+      const int n = e.Canonical().kind == CurveKind::Line ? 1 : kCurveSamples;
+      double t0 = e.first, t1 = e.last;
+      if (c->reversed()) std::swap(t0, t1);
+      gp_XYZ prev = e.curve.Value(t0).XYZ();
+      for (int i = 1; i <= n; ++i) {
+        const gp_XYZ next = e.curve.Value(t0 + (t1 - t0) * i / n).XYZ();
+        sum += prev.Crossed(next);
+        prev = next;
+      }
+    }
+  }
+  return gp_Vec(0.5 * sum);
+}
+
+bool Centroid(const std::vector<FaceRec*>& faces, gp_Pnt& centroid) {
+  double mass = 0.0;
+  gp_XYZ moment(0, 0, 0);
+  for (const FaceRec* f : faces) {
+    GProp_GProps props;
+    BRepGProp::SurfaceProperties(f->shape, props);
+    mass += props.Mass();
+    moment += props.Mass() * props.CentreOfMass().XYZ();
+  }
+  if (mass <= 0.0) return false;
+  centroid = gp_Pnt(moment / mass);
+  return true;
+}
+
+bool OuterLoopHolds(FaceRec& f, const gp_Pnt& p) {
+  FaceGeomCache& g = FaceGeomCache::Of(f);
+  if (!IsPlane(g) || f.loops.empty()) return false;
+  TopoDS_Face outer = TopoDS::Face(f.shape.EmptyCopied());
+  BRep_Builder().Add(outer, f.loops.front()->wire);
+  double u = 0.0, v = 0.0;
+  ElSLib::Parameters(g.surface.Plane(), p, u, v);
+  const TopAbs_State state = BRepTopAdaptor_FClass2d(outer, g.tol).Perform(gp_Pnt2d(u, v));
+  return state == TopAbs_IN || state == TopAbs_ON;
+}
+
+gp_Pnt NearestToLine(EdgeRec& e, const gp_Pnt& origin, const gp_Dir& d, double& distance) {
+  EdgeGeomCache& g = EdgeGeomCache::Of(e);
+  distance = std::numeric_limits<double>::max();
+  if (!g.hasCurve) return origin;
+  const double step = (g.last - g.first) / kNearestSamples;
+  double best = g.first;
+  for (int i = 0; i <= kNearestSamples; ++i) {
+    const double t = g.first + i * step;
+    const double dist = LineDistance(g.curve.Value(t), origin, d);
+    if (dist < distance) distance = dist, best = t;
+  }
+  // Golden-section refinement over the two sample intervals around the best sample.
+  double lo = std::max(g.first, best - step), hi = std::min(g.last, best + step);
+  const double ratio = 0.5 * (std::sqrt(5.0) - 1.0);
+  for (int i = 0; i < 40; ++i) {
+    const double a = hi - ratio * (hi - lo), b = lo + ratio * (hi - lo);
+    if (LineDistance(g.curve.Value(a), origin, d) < LineDistance(g.curve.Value(b), origin, d))
+      hi = b;
+    else
+      lo = a;
+  }
+  const gp_Pnt refined = g.curve.Value(0.5 * (lo + hi));
+  const double dist = LineDistance(refined, origin, d);
+  if (dist < distance) {
+    distance = dist;
+    return refined;
+  }
+  return g.curve.Value(best);
+}
+
+}  // namespace qv

@@ -1,0 +1,51 @@
+#pragma once
+// Geometric answers the pocket recogniser needs about one face or a set of faces: heights
+// along a direction, the sense of the normals against it, the vector area, centroids and the
+// planar region inside a face's outer loop. Layer-internal.
+#include <gp_Dir.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_Vec.hxx>
+#include <limits>
+#include <vector>
+
+#include "framework/mil/BodyContext_occt.h"
+
+namespace qv {
+
+// Lowest and highest height (x - origin) . u over a face; empty while lo > hi.
+struct HeightRange {
+  double lo = std::numeric_limits<double>::max();
+  double hi = -std::numeric_limits<double>::max();
+  void Add(double h) {
+    if (h < lo) lo = h;
+    if (h > hi) hi = h;
+  }
+};
+
+// Heights of the face's boundary (vertices and edge samples) and, for a curved face, of a grid
+// of points inside it.
+HeightRange HeightsAlong(FaceRec& f, const gp_Pnt& origin, const gp_Dir& u);
+
+// The smallest sense . (outward normal . u) over the face: its plane normal, or the normals at
+// its point on face and at a grid inside it.
+double LeastNormalDot(FaceRec& f, const gp_Dir& u, double sense);
+
+// Half the sum over the face's coedges of p x dp, each coedge sampled in its sense: the
+// integral of the outward normal over the face (its direction is the mean normal, its length
+// the projected area).
+gp_Vec VectorArea(const FaceRec& f);
+
+// Area centroid of the faces; false for faces without area.
+bool Centroid(const std::vector<FaceRec*>& faces, gp_Pnt& centroid);
+
+// True when p, projected along the normal of the planar face, falls inside its outer loop (on
+// the face or in one of its openings).
+bool OuterLoopHolds(FaceRec& f, const gp_Pnt& p);
+
+// The point of the edge nearest to the line (origin, d) and its distance to the line.
+gp_Pnt NearestToLine(EdgeRec& e, const gp_Pnt& origin, const gp_Dir& d, double& distance);
+
+// Point tolerance of a face record.
+double FaceTol(const FaceRec& f);
+
+}  // namespace qv
