@@ -16,6 +16,7 @@ bool CircleOf(const QVEDGE& edge, QVPosition& centre, QVUnitVector& normal, doub
 int ZQVStampUtil::GetCoedgeEdges(const CoedgeList& coedges, EdgeList& edges) {
   for (int i = 0; i < coedges.Count(); ++i) {
     const MOD_EDGE edge = MILCoEdge(coedges[i]).GetEdge();
+    if (edge.IsNull()) return 0;
     edges.AddUnique(edge.entity());
     if (edge.analytic_type() != 1) return 0;
   }

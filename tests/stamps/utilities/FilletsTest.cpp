@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "framework/lib/cfl/CflFeature.h"
+#include "tests/fixtures/StampBodies.h"
 #include "tests/stamps/utilities/UtilityScope.h"
 
 namespace {
@@ -92,6 +93,20 @@ TEST(StampUtilFillets, FilletsOfOneAngleAreCompatible) {
   };
   for (const List& l : lists)
     EXPECT_EQ(l.expected, util.AreCflFeaturesCompatible(l.fillets)) << l.name;
+}
+
+TEST(StampUtilFillets, ToroidalFilletsFitAnyPartner) {
+  // The round dimple's rim (r 2) and floor (r 1) fillets are torus pieces.
+  su::UtilityScope scope(fx::RoundDimpleShell(), gp_Pnt(10, 10, 0));
+  CflFeature* rim = scope.FilletAt(gp_Pnt(56.58578644, 50, -0.58578644));
+  CflFeature* floor = scope.FilletAt(gp_Pnt(55.70710678, 50, -3.70710678));
+  ASSERT_TRUE(rim && floor);
+  ZQVStampUtil util;
+  EXPECT_EQ(1, util.AreCflFeaturePairCompatible(rim, floor));
+  EXPECT_EQ(1, util.AreCflFeaturePairCompatible(rim, nullptr)) << "decided on the first alone";
+  EXPECT_EQ(0, util.AreCflFeaturePairCompatible(nullptr, rim));
+  EXPECT_EQ(1, util.AreCflFeaturesCompatible(su::Fillets({rim, floor})));
+  EXPECT_EQ(0, util.AreCflFeaturesCompatible(su::Fillets({rim, floor, nullptr})));
 }
 
 TEST(StampUtilFillets, ConstantFilletParameters) {

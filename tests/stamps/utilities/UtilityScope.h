@@ -25,14 +25,16 @@ class UtilityScope : public i8c::RegionScope {
   UtilityScope(const TopoDS_Shape& shape, const gp_Pnt& reference)
       : RegionScope(shape, reference, 1.0) {}
 
-  // The faces at the points, in order; each point must lie on a face.
+  // The face at the point, which must lie on one.
+  QVFACE Face(const gp_Pnt& p) const {
+    const QVFACE face = At(p);
+    EXPECT_FALSE(face.IsNull()) << "no face at " << p.X() << " " << p.Y() << " " << p.Z();
+    return face;
+  }
+  // The faces at the points, in order.
   FaceList Faces(const std::vector<gp_Pnt>& points) const {
     FaceList faces;
-    for (const gp_Pnt& p : points) {
-      const QVFACE face = At(p);
-      EXPECT_FALSE(face.IsNull()) << "no face at " << p.X() << " " << p.Y() << " " << p.Z();
-      faces.Add(face);
-    }
+    for (const gp_Pnt& p : points) faces.Add(Face(p));
     return faces;
   }
   // The first coedge of the edge at the point.
