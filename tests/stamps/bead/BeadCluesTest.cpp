@@ -1,5 +1,7 @@
 // Bead clues: curved seeds with the planar sheet faces around them, by pass.
 #include "analysis/ZQVTopFaceRecognizer.h"
+#include "interface/ZQVCallBack.h"
+#include "interface/ZQVProgress.h"
 #include "stamps/ZQVBeadStampRecognizer.h"
 #include "tests/stamps/bead/BeadScope.h"
 
@@ -98,6 +100,23 @@ TEST(BeadClues, CandidatesAreCurvedFacesOfTheRightShapeValueOnly) {
   EXPECT_TRUE(protrusion.Find(outer));
   for (const FaceList* list : {&depression, &protrusion})
     for (int i = 0; i < list->Count(); ++i) EXPECT_NE(MOD_FACE((*list)[i]).analytic_type(), 0);
+}
+
+int Cancel(const ZQVCallBack&) { return 0; }
+
+TEST(BeadClues, CancelledPassKeepsTheCluesMadeSoFar) {
+  bead::BeadScope scope(Filleted(), kTop);
+  FaceList candidates;
+  ZQVBeadStampRecognizer::SelectCandidateFaces(scope.SheetFaces(), 0, candidates);
+  ASSERT_EQ(candidates[0], scope.At(kTrough));
+  // The application cancels at the first report, made before the first candidate is grown.
+  ZQVProgress().Init(0, 0);
+  zqv_register_notifications(&Cancel);
+  ZQVBeadStampRecognizer::FindBeadClues(scope.SheetFaces(), scope.clues);
+  zqv_register_notifications(nullptr);
+  ZQVProgress().Init(0, 0);
+  ASSERT_EQ(scope.clues.Count(), 1);
+  EXPECT_EQ(bead::Seed(scope.clues[0]), scope.At(kTrough));
 }
 
 }  // namespace
