@@ -27,11 +27,13 @@ struct ClueCase {
 
 TopoDS_Shape Filleted() { return fx::CapsuleBeadPlate(fx::CapsuleBead::kFilleted); }
 TopoDS_Shape Sharp() { return fx::CapsuleBeadPlate(fx::CapsuleBead::kSharp); }
+TopoDS_Shape SplitTrough() { return fx::CapsuleBeadPlate(fx::CapsuleBead::kSplitTrough); }
 
 TEST(BeadClues, TheTroughSeedsOneClueFramedByThePlateTop) {
   // On the solids the depression pass alone runs; on the turned-over sheet the trough is convex
   // on the side the normals point to, so only the protrusion pass takes it.
   for (const ClueCase& c : {ClueCase{"filleted", Filleted, 1}, ClueCase{"sharp", Sharp, 1},
+                            ClueCase{"trough in two faces", SplitTrough, 1},
                             ClueCase{"sheet", fx::CapsuleBeadSheet, 2}}) {
     SCOPED_TRACE(c.name);
     bead::BeadScope scope(c.build(), kTop);

@@ -41,6 +41,8 @@ TEST(BeadRibFixtures, SolidsAreValidAndOfTheirVolume) {
   const std::vector<SolidCase> cases = {
       {"filleted capsule", [] { return fx::CapsuleBeadPlate(fx::CapsuleBead::kFilleted); }, 0.0,
        320.0},
+      {"split trough", [] { return fx::CapsuleBeadPlate(fx::CapsuleBead::kSplitTrough); }, 0.0,
+       320.0},
       {"sharp capsule", [] { return fx::CapsuleBeadPlate(fx::CapsuleBead::kSharp); },
        fx::SharpCapsuleBeadVolume(), 0.0},
       {"trough", fx::TroughPlate, 0.0, -1.0},
@@ -70,6 +72,15 @@ TEST(BeadRibFixtures, SheetIsTheValidTurnedOverTopSideOfTheFilleted) {
   // Its skin is the solid's top side, whose area times the thickness of 1 is near the volume.
   const double volume = Volume(fx::CapsuleBeadPlate(fx::CapsuleBead::kFilleted));
   EXPECT_NEAR(Area(sheet), volume, 0.01 * volume);
+}
+
+TEST(BeadRibFixtures, SplitTroughIsTwoFacesWhereTheOtherIsOne) {
+  const gp_Pnt first(40, 30, -2), second(60, 30, -2);
+  const QVHostBody split = fx::Body(fx::CapsuleBeadPlate(fx::CapsuleBead::kSplitTrough));
+  const QVHostBody whole = fx::Body(fx::CapsuleBeadPlate(fx::CapsuleBead::kFilleted));
+  EXPECT_NE(fx::FaceAt(split.get(), first), fx::FaceAt(split.get(), second));
+  EXPECT_EQ(fx::FaceAt(whole.get(), first), fx::FaceAt(whole.get(), second));
+  EXPECT_FALSE(fx::FaceAt(split.get(), first).IsNull());
 }
 
 }  // namespace
