@@ -8,6 +8,7 @@
 #include <cmath>
 #include <gp_Pnt.hxx>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "framework/lib/QVSession.h"
@@ -15,6 +16,7 @@
 #include "framework/lib/pocket/QVMcPocket.h"
 #include "framework/mil/MODBody.h"
 #include "framework/mil/MODFace.h"
+#include "framework/util/QVAlloc.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/StampBodies.h"
 
@@ -24,7 +26,9 @@ namespace pockett {
 // before it asks for pockets.
 class AttributedBody {
  public:
-  explicit AttributedBody(const TopoDS_Shape& shape) : body_(fx::Body(shape)) {
+  explicit AttributedBody(const TopoDS_Shape& shape) : AttributedBody(fx::Body(shape)) {}
+  // Takes the body over.
+  explicit AttributedBody(QVHostBody body) : body_(std::move(body)) {
     CflInitializeSession();
     McPocketInitializeSession();
     LumoEntList<QVFACE> faces;
@@ -71,18 +75,24 @@ inline std::set<const void*> FilletFaces(const QVMcPocketFeature& p) {
   return out;
 }
 
-// Pockets of one call, deleted with the holder.
-struct Pockets {
-  LumoList<QVMcPocketFeature*> list;
-  Pockets() = default;
-  Pockets(const Pockets&) = delete;
-  ~Pockets() {
-    for (int i = 0; i < list.Count(); ++i) {
-      QVMcPocketFeature* p = list[i];
-      QVMcPocketDeleteFeature(p);
-    }
+// What one call handed out, released with the holder as its owner must release it.
+template <class T, void (*Release)(T*)>
+struct Held {
+  LumoList<T*> list;
+  Held() = default;
+  Held(const Held&) = delete;
+  ~Held() {
+    for (int i = 0; i < list.Count(); ++i) Release(list[i]);
   }
 };
+inline void ReleasePocket(QVMcPocketFeature* p) { QVMcPocketDeleteFeature(p); }
+// Destructor, then lumoFree: the release the clue's owner uses.
+inline void ReleaseClue(McThroughPocketClue* c) {
+  c->~McThroughPocketClue();
+  lumoFree(c);
+}
+using Pockets = Held<QVMcPocketFeature, ReleasePocket>;
+using Clues = Held<McThroughPocketClue, ReleaseClue>;
 
 inline QVMcPocketRecognitionOptions Options(int side, bool through = false) {
   QVMcPocketRecognitionOptions o;
