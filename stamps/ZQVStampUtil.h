@@ -107,7 +107,8 @@ class ZQVStampUtil : public ZQVRecogUtil {
   // --- pocket faces and ends
   // Appends the pocket's feature faces, then the faces of its fillets, each once.
   static void GetPocketFeatureFaces(QVMcPocketFeature* pocket, FaceList& out);
-  // 1 when the list is not empty and every face of it is a shared end face of the pocket.
+  // 1 when the list is not empty, not longer than the pocket's shared end faces and each of its
+  // faces is one of them.
   static int AreFacesSharedEndFaces(QVMcPocketFeature* pocket, const FaceList& faces);
   // 1 when the created end faces make one merged face whose first constituent is planar.
   int IsPocketEndPlanar(QVMcPocketFeature* pocket);
@@ -117,9 +118,11 @@ class ZQVStampUtil : public ZQVRecogUtil {
   // its shared end faces on the axis line to *point (else *point keeps its value). 1 when the
   // axis was found; 0 (nothing written) for a null pocket or null outputs.
   int GetPocketAxis(QVMcPocketFeature* pocket, QVPosition* point, QVUnitVector* axis);
-  // Adds the pocket's end face: on a sheet body all shared end faces; on a solid the shared end
-  // face through the axis point whose normal points most against the axis. Nothing for a null
-  // pocket or without a top-face recogniser.
+  // Adds the pocket's end face. On a sheet body: all shared end faces. On a solid: of the
+  // candidates (the shared end faces; the first end set of a pocket with two, which then first
+  // replaces out), the one through the axis point whose normal points most against the axis (the
+  // first of equal ones); all shared end faces when there is no candidate; nothing when none
+  // lies on the point. Nothing for a null pocket or without a top-face recogniser.
   void GetPocketEndFaces(QVMcPocketFeature* pocket, FaceList& out);
   // Appends, each once, the pocket's fillet faces next to the face across a concave edge when
   // *mode is 1 or a convex one when *mode is 2; nothing for another or a null mode.

@@ -2,7 +2,9 @@
 // codes and the faces kept by the convexity of their common edge.
 #include <gtest/gtest.h>
 
-#include "tests/stamps/utilities/UtilityScope.h"
+#include <functional>
+
+#include "tests/stamps/utilities/PocketScope.h"
 
 namespace {
 
@@ -70,6 +72,33 @@ TEST(StampUtilEdges, EdgesOfOneCircle) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(c.expected, ZQVStampUtil().AreEdgesSameCircle(c.edges)) << c.name;
+}
+
+TEST(StampUtilEdges, RimEdgesOfThroughOpenings) {
+  // The top coedges of a flanged hole's opening are one circle; those of a flanged cutout
+  // start with a straight run.
+  struct Case {
+    const char* name;
+    std::function<TopoDS_Shape()> build;
+    int circles, oneCircle;
+  };
+  const Case cases[] = {
+      {"flanged hole", fx::FlangedHoleShell, 1, 1},
+      {"flanged cutout", fx::FlangedCutoutShell, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    su::UtilityScope scope(c.build(), {10, 10, 0});
+    LumoList<McThroughPocketClue*> clues;
+    QVMcPocketFindTopCoEdgesOfPocket(scope.Face({10, 10, 0}), ZQVPocketSearch::TopCoedgeOptions(),
+                                     clues);
+    ASSERT_EQ(1, clues.Count());
+    EdgeList edges;
+    ZQVStampUtil util;
+    EXPECT_EQ(c.circles, util.GetCoedgeEdges(clues[0]->topCoedges, edges));
+    EXPECT_EQ(c.oneCircle, util.AreEdgesSameCircle(edges));
+    ZQVPocketSearch::DeleteThroughPocketClues(clues);
+  }
 }
 
 TEST(StampUtilConvexity, CodeTestsOnEdgesOfEveryCode) {
@@ -141,6 +170,25 @@ TEST(StampUtilConvexity, FilterKeepsFacesAcrossSmoothEdgesOfTheSense) {
     ZQVStampUtil().FilterFacesByCommonEdgeConvexity(c.face, faces, c.flag);
     EXPECT_EQ(su::Order(c.kept), su::Order(faces)) << c.name;
   }
+}
+
+TEST(StampUtilConvexity, DimpleFacesAcrossTheRimAndFloorFillets) {
+  // Top to rim and rim to wall are smooth convex, wall to floor fillet and floor fillet to floor
+  // smooth concave; the rim has shape value 2 and the floor fillet 1.
+  su::UtilityScope scope(fx::RoundDimpleShell(), {10, 10, 0});
+  const gp_Pnt top(10, 10, 0), rim(56.58578644, 50, -0.58578644), wall(56, 50, -2.5),
+      floorFillet(55.70710678, 50, -3.70710678), floor(50, 50, -4);
+  for (int flag : {0, 1}) {
+    FaceList faces = scope.Faces({rim, floorFillet, top});
+    ZQVStampUtil().FilterFacesByCommonEdgeConvexity(scope.Face(wall), faces, flag);
+    EXPECT_EQ(su::Order(scope.Faces({flag ? rim : floorFillet})), su::Order(faces)) << flag;
+  }
+  FaceList fromFloor = scope.Faces({floorFillet, wall});
+  ZQVStampUtil().FilterFacesByCommonEdgeConvexity(scope.Face(floor), fromFloor, 0);
+  EXPECT_EQ(su::Order(scope.Faces({floorFillet})), su::Order(fromFloor));
+  EXPECT_EQ(1, ZQVStampUtil::CheckCflShapeValue(scope.Face(floorFillet), 0));
+  EXPECT_EQ(0, ZQVStampUtil::CheckCflShapeValue(scope.Face(rim), 0));
+  EXPECT_EQ(1, ZQVStampUtil::CheckCflShapeValue(scope.Face(rim), 1));
 }
 
 TEST(StampUtilConvexity, ShapeValueTestOfTheFlag) {

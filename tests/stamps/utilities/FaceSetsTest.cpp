@@ -2,6 +2,7 @@
 // the planar sheet-side faces around a set.
 #include <gtest/gtest.h>
 
+#include "tests/fixtures/StampBodies.h"
 #include "tests/stamps/utilities/UtilityScope.h"
 
 namespace {
@@ -87,7 +88,8 @@ TEST(StampUtilFaceSets, NoOtherPlaneWithTheSameNormal) {
 
 TEST(StampUtilFaceSets, FacesOverlappingABoxKeepOrderAndRepeats) {
   su::UtilityScope scope(fx::DraftedBlock(), kTop);
-  const FaceList all = scope.Faces({kLeanX, kBottom, kVertical, kTop, kVertical});
+  FaceList all = scope.Faces({kLeanX, kBottom, kVertical, kTop, kVertical});
+  all.Add(QVFACE());
   struct Case {
     const char* name;
     QVBox box;
@@ -152,6 +154,29 @@ TEST(StampUtilFaceSets, AdjacentPlanarTopBottomFacesFollowTheInputOrder) {
   FaceList out;
   ZQVStampUtil::GetAdjacentPlanarTopBottomFaces(scope.Faces({kTopCone}), out);
   EXPECT_EQ(su::Order(scope.Faces({kPlateTop})), su::Order(out));
+}
+
+TEST(StampUtilFaceSets, AdjacentPlanarFacesOfTheDimpleFilletsComeInTheFilletOrder) {
+  // On the sheet body every face is a top face; the fillets' planar neighbours are the plate top
+  // (next to the rim) and the floor (next to the floor fillet).
+  su::UtilityScope scope(fx::RoundDimpleShell(), {10, 10, 0});
+  const gp_Pnt top(10, 10, 0), rim(56.58578644, 50, -0.58578644), wall(56, 50, -2.5),
+      floorFillet(55.70710678, 50, -3.70710678), floor(50, 50, -4);
+  for (const gp_Pnt& p : {top, floor}) scope.classification()->GetFaceProperty(scope.Face(p));
+  struct Case {
+    const char* name;
+    FaceList faces, expected;
+  };
+  const Case cases[] = {
+      {"rim, then floor fillet", scope.Faces({rim, floorFillet}), scope.Faces({top, floor})},
+      {"floor fillet, then rim", scope.Faces({floorFillet, rim}), scope.Faces({floor, top})},
+      {"the wall has no planar neighbour", scope.Faces({wall}), FaceList()},
+  };
+  for (const Case& c : cases) {
+    FaceList out;
+    ZQVStampUtil::GetAdjacentPlanarTopBottomFaces(c.faces, out);
+    EXPECT_EQ(su::Order(c.expected), su::Order(out)) << c.name;
+  }
 }
 
 TEST(StampUtilFaceSets, WithoutFaceClassificationTheTestsFail) {

@@ -4,6 +4,9 @@
 // pocket or a face of another body gives.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "tests/stamps/utilities/PocketScope.h"
 
 namespace {
@@ -24,29 +27,51 @@ void SplitShell(QVMcPocketFeature* pocket, FaceList& blends, FaceList& planar) {
 }
 
 TEST(StampUtilPocketCases, DraftedWallsAreEquallyInclinedToTheFloor) {
-  su::UtilityScope scope(fx::DraftedEmbossShell(), kPlateTop);
-  const FaceList walls = scope.Faces({{65.8660254, 50, -1.5},
-                                      {50, 60.8660254, -1.5},
-                                      {34.1339746, 50, -1.5},
-                                      {50, 39.1339746, -1.5}});
-  const su::Pockets pockets = su::Pockets::FromFloor(scope.Face({50, 50, -3}), 1);
-  QVMcPocketFeature* pocket = pockets.first();
-  ASSERT_NE(nullptr, pocket);
-  FaceList blends, planar;
-  SplitShell(pocket, blends, planar);
-  EXPECT_EQ(4, blends.Count());
-  EXPECT_TRUE(st::SameFaces(walls, planar)) << "the corner patches are free-form";
+  struct Case {
+    const char* name;
+    std::function<TopoDS_Shape()> build;
+    gp_Pnt floor;
+    std::vector<gp_Pnt> walls;
+    int blends;  // corner blends among the shell faces
+  };
+  const Case cases[] = {
+      {"drafted emboss, walls at 30 degrees",
+       fx::DraftedEmbossShell,
+       {50, 50, -3},
+       {{65.8660254, 50, -1.5},
+        {50, 60.8660254, -1.5},
+        {34.1339746, 50, -1.5},
+        {50, 39.1339746, -1.5}},
+       4},
+      {"bridge, legs at 20.6 degrees",
+       fx::BridgeShell,
+       {50, 30, -3},
+       {{34, 30, -1.5}, {66, 30, -1.5}},
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    su::UtilityScope scope(c.build(), kPlateTop);
+    const FaceList walls = scope.Faces(c.walls);
+    const su::Pockets pockets = su::Pockets::FromFloor(scope.Face(c.floor), 1);
+    QVMcPocketFeature* pocket = pockets.first();
+    ASSERT_NE(nullptr, pocket);
+    FaceList blends, planar;
+    SplitShell(pocket, blends, planar);
+    EXPECT_EQ(c.blends, blends.Count());
+    EXPECT_TRUE(st::SameFaces(walls, planar)) << "corner patches are free-form";
 
-  ZQVStampUtil util;
-  EXPECT_EQ(1, util.AreFacesEquallyInclinedToPocketEnd(pocket, walls, QV_RESABS));
-  FaceList withBlend = walls;
-  withBlend.Add(blends[0]);
-  EXPECT_EQ(0, util.AreFacesEquallyInclinedToPocketEnd(pocket, withBlend, QV_RESABS));
-  FaceList withFloor = walls;
-  withFloor.Add(pocket->GetCreatedEndFaces()[0]);
-  EXPECT_EQ(0, util.AreFacesEquallyInclinedToPocketEnd(pocket, withFloor, QV_RESABS));
-  EXPECT_EQ(0, util.AreFacesEquallyInclinedToPocketEnd(nullptr, walls, QV_RESABS));
-  EXPECT_EQ(1, util.HasNoOtherPlaneWithSameNormal(walls));
+    ZQVStampUtil util;
+    EXPECT_EQ(1, util.AreFacesEquallyInclinedToPocketEnd(pocket, walls, QV_RESABS));
+    EXPECT_EQ(1, util.HasNoOtherPlaneWithSameNormal(walls));
+    FaceList withFloor = walls;
+    withFloor.Add(pocket->GetCreatedEndFaces()[0]);
+    EXPECT_EQ(0, util.AreFacesEquallyInclinedToPocketEnd(pocket, withFloor, QV_RESABS));
+    FaceList withCurved = walls;
+    withCurved.Add(su::FacesOfFillets(pocket->fillets)[0]);
+    EXPECT_EQ(0, util.AreFacesEquallyInclinedToPocketEnd(pocket, withCurved, QV_RESABS));
+    EXPECT_EQ(0, util.AreFacesEquallyInclinedToPocketEnd(nullptr, walls, QV_RESABS));
+  }
 }
 
 TEST(StampUtilPocketCases, AFilletListExtendedByTheCallerIsSeenExtended) {
