@@ -129,6 +129,20 @@ TEST(StampPocketChecks, FilletsNextToFacesAndTheirConvexity) {
             checks.AreCflFeaturesEnclosed(scope.At(kBaseTop), scope.At(kLegInner), FilletList()));
 }
 
+TEST(StampPocketChecks, AFilletMeetingAFaceInAConcaveEdgeOffItsBoundariesIsNotEnclosed) {
+  st::StampScope scope(fx::LProfile(), kBaseTop);
+  ZQVSurfaceStampRecognizer checks;
+  // Against the leg's end and the plate's side the inner bend touches neither face; its edges
+  // to the base and the leg are its boundary rails, its edges to the side faces its ends.
+  const QVFACE legEnd = scope.At({22.5, 5, 18}), side = scope.At({10, 0, 0.5});
+  CflFeature* inner = FilletOf(scope.At(kInnerBend));
+  EXPECT_EQ(1, checks.AreCflFeaturesEnclosed(legEnd, side, FilletList().Add(inner)));
+  // The same face without its boundary lists meets the base and the leg in smooth concave
+  // edges that no fillet lies across.
+  CflFeature bare(new CflFeatureData(scope.At(kInnerBend)), nullptr);
+  EXPECT_EQ(0, checks.AreCflFeaturesEnclosed(legEnd, side, FilletList().Add(&bare)));
+}
+
 TEST(StampPocketChecks, AFaceBetweenAConcaveAndAConvexFilletIsNotUniform) {
   // The upright of the Z (fx::ZProfile) between the inner face of the first bend and the outer
   // face of the second.

@@ -5,6 +5,7 @@
 #include "stamps/ZQVStampUtil.h"
 #include "tests/fixtures/StampFoundation.h"
 #include "tests/stamps/foundation/FixturePoints.h"
+#include "tests/stamps/foundation/SharpEdges.h"
 #include "tests/stamps/services/StampScope.h"
 
 namespace {
@@ -27,6 +28,16 @@ TEST(StampOppositeFaces, PairedFacesGiveTheirOppositesAFaceWithoutAnyFails) {
   FaceList untouched = scope.Faces({kPlateSide});
   EXPECT_EQ(0, util.GetStampOppositeFaces(scope.Faces({kDimpleFloor, kPlateSide}), untouched));
   EXPECT_EQ(1, untouched.Count());
+}
+
+TEST(StampOppositeFaces, ANullRadiusFaceHasNoOtherSideAndIsPassedOver) {
+  const gp_Pnt outerRound(20.70710678, 5, 0.29289322), legOuter(21, 5, 10);
+  st::StampScope scope(fx::NullRadiusL(), kBaseTop);
+  ASSERT_EQ(1, scope.classification()->IsNullRadiusFace(scope.At(outerRound)));
+  FaceList out;
+  EXPECT_EQ(1,
+            ZQVStampUtil().GetStampOppositeFaces(scope.Faces({outerRound, kSharpLegInner}), out));
+  EXPECT_TRUE(st::SameFaces(scope.Faces({legOuter}), out));
 }
 
 TEST(StampOppositeFaces, SheetBodyAnswersAtOnceAndNoClassificationFails) {
@@ -70,13 +81,7 @@ void ExpectSharpness(const st::StampScope& scope, const SharpCase& c) {
   ZQVFeatureData* data = &stamp;
   stamp.SetIsSharp(7);
   ZQVStampUtil().SetStampSharpness(scope.Faces(c.stamp), scope.Faces(c.support), &data);
-  EXPECT_EQ(c.sharp, stamp.IsSharp());
-  EdgeList top, bottom;
-  stamp.GetSharpEdges(top, bottom);
-  ASSERT_EQ(c.top.size(), static_cast<size_t>(top.Count()));
-  ASSERT_EQ(c.bottom.size(), static_cast<size_t>(bottom.Count()));
-  for (size_t i = 0; i < c.top.size(); ++i) EXPECT_EQ(scope.EdgeAt(c.top[i]), top[i]);
-  for (size_t i = 0; i < c.bottom.size(); ++i) EXPECT_EQ(scope.EdgeAt(c.bottom[i]), bottom[i]);
+  ExpectSharpEdges(scope, stamp, c.sharp, c.top, c.bottom);
 }
 
 TEST(StampSharpness, SharpDimpleHasRimEdgesOnBothSides) {
