@@ -79,6 +79,7 @@ TEST(BeadClues, NothingFromFacesWithoutCurvedSeedsOrWithoutClassification) {
     bead::BeadScope scope(Sharp(), kTop);
     ZQVBeadStampRecognizer::FindBeadClues(FaceList(), scope.clues);
     ZQVBeadStampRecognizer::FindBeadClues(scope.Faces({kTop, kBottom}), scope.clues);
+    ZQVBeadStampRecognizer::FindBeadClues(FaceList().Add(QVFACE()), scope.clues);
     EXPECT_EQ(scope.clues.Count(), 0);
   }
   const QVHostBody body = fx::Body(Sharp());

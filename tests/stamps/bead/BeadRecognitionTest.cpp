@@ -118,6 +118,9 @@ TEST(BeadRecognition, RefusedWhereNoBeadIs) {
   FaceList top = scope.Faces({kTop}), none;
   EXPECT_EQ(Recognize(scope.At(kTrough), none, 0).ok, 0) << "no top faces";
   EXPECT_EQ(Recognize(scope.At(kTop), top, 0).ok, 0) << "a planar bottom face";
+  EXPECT_EQ(Recognize(QVFACE(), top, 0).ok, 0) << "a null bottom face";
+  FaceList nullTop = FaceList().Add(QVFACE());
+  EXPECT_EQ(Recognize(scope.At(kTrough), nullTop, 0).ok, 0) << "a null top face";
   // Seen as a depression from the bottom side (below the bottom face's normal side), the outer
   // trough lies on the normal side of the top face given.
   EXPECT_EQ(Recognize(scope.At(gp_Pnt(50, 30, -3)), top, 0).ok, 0) << "above the top face";

@@ -70,6 +70,7 @@ TEST(RibClues, NothingWithoutCylindersOrClassification) {
   {
     bead::BeadScope scope(fx::RibbedL(), kBaseOuter);
     ZQVRibRecognizer::FindRibClues(scope.Faces({kBaseOuter, kBaseInner}), scope.clues);
+    ZQVRibRecognizer::FindRibClues(FaceList().Add(QVFACE()), scope.clues);
     EXPECT_EQ(scope.clues.Count(), 0);
   }
   const QVHostBody body = fx::Body(fx::RibbedL());
@@ -104,6 +105,8 @@ TEST(Rib, RefusedClues) {
            {"no top faces", kGroove, {}},
            {"a curved top face", kGroove, {kOuterBend}},
            {"a planar bottom face", kBaseOuter, legs},
+           {"a null bottom face", gp_Pnt(-100, 0, 0), legs},
+           {"a null top face", kGroove, {gp_Pnt(-100, 0, 0)}},
            {"a bend fillet standing on its top face", kOuterBend, {kBaseOuter}},
            {"an inner bend fillet", kInnerBend, {kBaseInner, kUprightInner}}}) {
     SCOPED_TRACE(c.name);
