@@ -159,4 +159,24 @@ TEST(FlangedOpenings, RoundedRimHolePlateIsValidAndOfItsVolume) {
   EXPECT_NEAR(props.Mass(), fx::RoundedRimHolePlateVolume(), 1e-6 * props.Mass());
 }
 
+TEST(FlangedOpenings, FlangedCutoutDataHoldsThePocketFacesAndTheirOpposites) {
+  bead::BeadScope scope(CutoutSolid(), kTop);
+  const su::Pockets pockets = su::Pockets::Through(scope.At(kTop));
+  ASSERT_NE(pockets.first(), nullptr);
+  ZQVFeatureData* data = nullptr;
+  ASSERT_EQ(ZQVFlangedCutoutRecognizer().RecognizeFlangedCutout(scope.Faces({kTop}),
+                                                                pockets.first(), nullptr, &data),
+            1);
+  std::unique_ptr<ZQVFeatureData> cutout(data);
+  // The four walls, the four corner blends and the rim fillets, each with one face across.
+  FaceList expected;
+  pockets.first()->GetFeatureFaces(expected);
+  ZQVStampUtil::GetCflFeatureFaces(pockets.first()->fillets, expected);
+  EXPECT_TRUE(st::SameFaces(cutout->GetTopFaces(), expected));
+  EXPECT_TRUE(cutout->GetTopFaces().Find(scope.At(kWall)));
+  EXPECT_TRUE(cutout->GetTopFaces().Find(scope.Near({kWallRim})[0]));
+  EXPECT_EQ(cutout->GetBottomFaces().Count(), expected.Count());
+  EXPECT_FALSE(cutout->GetBottomFaces().Find(scope.At(kWall)));
+}
+
 }  // namespace
