@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <BRepCheck_Analyzer.hxx>
-#include <BRepGProp.hxx>
-#include <GProp_GProps.hxx>
 #include <TopAbs.hxx>
 #include <TopoDS_Shape.hxx>
 #include <functional>
@@ -11,20 +9,12 @@
 
 #include "tests/fixtures/BeadRibFixtures.h"
 #include "tests/fixtures/Fixtures.h"
+#include "tests/fixtures/ShapeMeasures.h"
 
 namespace {
 
-double Volume(const TopoDS_Shape& s) {
-  GProp_GProps props;
-  BRepGProp::VolumeProperties(s, props);
-  return props.Mass();
-}
-
-double Area(const TopoDS_Shape& s) {
-  GProp_GProps props;
-  BRepGProp::SurfaceProperties(s, props);
-  return props.Mass();
-}
+using fx::AreaOf;
+using fx::VolumeOf;
 
 struct SolidCase {
   std::string name;
@@ -55,11 +45,11 @@ TEST(BeadRibFixtures, SolidsAreValidAndOfTheirVolume) {
     ASSERT_FALSE(s.IsNull());
     EXPECT_TRUE(BRepCheck_Analyzer(s).IsValid());
     if (c.volume > 0.0) {
-      EXPECT_NEAR(Volume(s), c.volume, 1e-6 * c.volume);
+      EXPECT_NEAR(VolumeOf(s), c.volume, 1e-6 * c.volume);
     } else {
       const double across =
-          c.thicknessFaceArea < 0.0 ? 200.0 + 0.02 * Volume(s) : c.thicknessFaceArea;
-      EXPECT_NEAR(Volume(s), 0.5 * (Area(s) - across), 1e-3 * Volume(s));
+          c.thicknessFaceArea < 0.0 ? 200.0 + 0.02 * VolumeOf(s) : c.thicknessFaceArea;
+      EXPECT_NEAR(VolumeOf(s), 0.5 * (AreaOf(s) - across), 1e-3 * VolumeOf(s));
     }
   }
 }
@@ -70,8 +60,8 @@ TEST(BeadRibFixtures, SheetIsTheValidTurnedOverTopSideOfTheFilleted) {
   EXPECT_EQ(sheet.ShapeType(), TopAbs_SHELL);
   EXPECT_EQ(sheet.Orientation(), TopAbs_REVERSED);
   // Its skin is the solid's top side, whose area times the thickness of 1 is near the volume.
-  const double volume = Volume(fx::CapsuleBeadPlate(fx::CapsuleBead::kFilleted));
-  EXPECT_NEAR(Area(sheet), volume, 0.01 * volume);
+  const double volume = VolumeOf(fx::CapsuleBeadPlate(fx::CapsuleBead::kFilleted));
+  EXPECT_NEAR(AreaOf(sheet), volume, 0.01 * volume);
 }
 
 TEST(BeadRibFixtures, SplitTroughIsTwoFacesWhereTheOtherIsOne) {

@@ -1,7 +1,5 @@
 // Flanged holes and cutouts from the through pockets of openings in a plate.
 #include <BRepCheck_Analyzer.hxx>
-#include <BRepGProp.hxx>
-#include <GProp_GProps.hxx>
 #include <cmath>
 #include <memory>
 
@@ -10,6 +8,7 @@
 #include "stamps/ZQVFlangedCutoutRecognizer.h"
 #include "stamps/ZQVFlangedHoleRecognizer.h"
 #include "tests/fixtures/FlangedHoleFixtures.h"
+#include "tests/fixtures/ShapeMeasures.h"
 #include "tests/fixtures/StampBodies.h"
 #include "tests/stamps/bead/BeadScope.h"
 #include "tests/stamps/utilities/PocketScope.h"
@@ -154,9 +153,7 @@ TEST(FlangedOpenings, RimEdgesWithoutOffsetOrShellFacesApartFromTheRimFailTheSha
 TEST(FlangedOpenings, RoundedRimHolePlateIsValidAndOfItsVolume) {
   const TopoDS_Shape plate = fx::RoundedRimHolePlate();
   EXPECT_TRUE(BRepCheck_Analyzer(plate).IsValid());
-  GProp_GProps props;
-  BRepGProp::VolumeProperties(plate, props);
-  EXPECT_NEAR(props.Mass(), fx::RoundedRimHolePlateVolume(), 1e-6 * props.Mass());
+  EXPECT_NEAR(fx::VolumeOf(plate), fx::RoundedRimHolePlateVolume(), 1e-6 * fx::VolumeOf(plate));
 }
 
 TEST(FlangedOpenings, FlangedCutoutDataHoldsThePocketFacesAndTheirOpposites) {
