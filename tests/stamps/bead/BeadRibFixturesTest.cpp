@@ -4,6 +4,7 @@
 #include <BRepCheck_Analyzer.hxx>
 #include <TopAbs.hxx>
 #include <TopoDS_Shape.hxx>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -62,6 +63,15 @@ TEST(BeadRibFixtures, SheetIsTheValidTurnedOverTopSideOfTheFilleted) {
   // Its skin is the solid's top side, whose area times the thickness of 1 is near the volume.
   const double volume = VolumeOf(fx::CapsuleBeadPlate(fx::CapsuleBead::kFilleted));
   EXPECT_NEAR(AreaOf(sheet), volume, 0.01 * volume);
+}
+
+TEST(BeadRibFixtures, GroovedSheetIsTheTopSideOfTheGroovedPlate) {
+  const TopoDS_Shape sheet = fx::GroovedSheet();
+  EXPECT_TRUE(BRepCheck_Analyzer(sheet).IsValid());
+  EXPECT_EQ(sheet.ShapeType(), TopAbs_SHELL);
+  // The top less the groove's chord, plus the groove's arc (radius 2, 0.5 from its axis).
+  const double area = 40.0 * (60.0 - 2.0 * std::sqrt(3.75) + 4.0 * std::acos(0.25));
+  EXPECT_NEAR(AreaOf(sheet), area, 1e-6 * area);
 }
 
 TEST(BeadRibFixtures, SplitTroughIsTwoFacesWhereTheOtherIsOne) {

@@ -66,6 +66,25 @@ TEST(RibClues, GrooveOnAFlatPlateIsFramedByTheTopOnBothSides) {
   EXPECT_TRUE(st::SameFaces(clue->GetTopFaces(), scope.Faces({kPlateTop, kPlateTopBeyond})));
 }
 
+TEST(RibClues, SheetGrooveGivesADepressionAndAProtrusionClue) {
+  // The groove is no fillet: each pass takes it, the protrusion pass's clue coming after all
+  // clues of the depression pass.
+  bead::BeadScope scope(fx::GroovedSheet(), kPlateTop);
+  ASSERT_EQ(scope.classification()->IsSheetBody(), 1);
+  ZQVRibRecognizer::FindRibClues(scope.SheetFaces(), scope.clues);
+  std::vector<int> directions;
+  for (int i = 0; i < scope.clues.Count(); ++i) {
+    if (i > 0) {
+      EXPECT_GE(scope.clues[i]->GetDirection(), scope.clues[i - 1]->GetDirection());
+    }
+    if (bead::Seed(scope.clues[i]) != scope.At(kPlateGroove)) continue;
+    directions.push_back(scope.clues[i]->GetDirection());
+    EXPECT_TRUE(
+        st::SameFaces(scope.clues[i]->GetTopFaces(), scope.Faces({kPlateTop, kPlateTopBeyond})));
+  }
+  EXPECT_EQ(directions, std::vector<int>({1, 2}));
+}
+
 TEST(RibClues, NothingWithoutCylindersOrClassification) {
   {
     bead::BeadScope scope(fx::RibbedL(), kBaseOuter);
