@@ -23,6 +23,12 @@ inline LumoEntList<QVEDGE> Edges(const LumoList<ZQVEntity*>& records) {
   return edges;
 }
 
+inline double Area(const QVBODY& body) {
+  GProp_GProps g;
+  BRepGProp::SurfaceProperties(qv::ShapeOf(body), g);
+  return g.Mass();
+}
+
 inline double Volume(const QVBODY& body) {
   GProp_GProps g;
   BRepGProp::VolumeProperties(qv::ShapeOf(body), g);
