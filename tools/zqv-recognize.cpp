@@ -22,7 +22,6 @@
 // be loaded (the loader's message on stderr).
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "features/ZQVBend.h"
@@ -39,22 +38,12 @@
 #include "interface/ZQVRecogManager.h"
 #include "interface/ZQVRecogManager2.h"
 #include "interface/ZQVRecogManager3.h"
+#include "tools/RecognizeOptions.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using Millis = std::chrono::duration<double, std::milli>;
-
-struct Options {
-  int manager = 3;
-  unsigned referenceTag = 0;  // 0: the planar face of largest area
-  bool haveThickness = false;
-  double thickness = 0.0;
-  bool connectors = false;
-  bool thicknessOnly = false;
-  bool timing = false;
-  const char* file = nullptr;
-};
 
 // What one run works on: the body, its faces, the reference face.
 struct Part {
@@ -62,62 +51,6 @@ struct Part {
   LumoEntList<QVFACE> faces;
   QVFACE reference;
 };
-
-const char* const kUsage =
-    "usage: zqv-recognize [--manager 1|2|3] [--reference-face TAG] [--thickness T] "
-    "[--connectors] [--thickness-only] [--timing] FILE";
-
-bool Usage(const std::string& why, int& exitCode) {
-  std::fprintf(stderr, "zqv-recognize: %s\n%s\n", why.c_str(), kUsage);
-  exitCode = 2;
-  return false;
-}
-
-// The number a whole argument spells, within (low, high]; false when it is not one.
-bool ParseNumber(const char* text, double low, double high, double& value) {
-  char* end = nullptr;
-  value = std::strtod(text, &end);
-  return end != text && *end == '\0' && value > low && value <= high;
-}
-
-// Parses the command line; false (after printing the usage) on an error.
-bool ParseArgs(int argc, char** argv, Options& o, int& exitCode) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const bool takesValue = arg == "--manager" || arg == "--reference-face" || arg == "--thickness";
-    if (takesValue && i + 1 == argc) return Usage("'" + arg + "' needs a value", exitCode);
-    double value = 0.0;
-    if (arg == "--manager") {
-      if (!ParseNumber(argv[++i], 0, 3, value) || value != static_cast<int>(value))
-        return Usage("the manager is 1, 2 or 3", exitCode);
-      o.manager = static_cast<int>(value);
-    } else if (arg == "--reference-face") {
-      if (!ParseNumber(argv[++i], 0, 4e9, value) || value != static_cast<unsigned>(value))
-        return Usage("the reference face is a face tag from 1", exitCode);
-      o.referenceTag = static_cast<unsigned>(value);
-    } else if (arg == "--thickness") {
-      if (!ParseNumber(argv[++i], 0, 1e9, value))
-        return Usage("the thickness is a positive number", exitCode);
-      o.haveThickness = true;
-      o.thickness = value;
-    } else if (arg == "--connectors") {
-      o.connectors = true;
-    } else if (arg == "--thickness-only") {
-      o.thicknessOnly = true;
-    } else if (arg == "--timing") {
-      o.timing = true;
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      return Usage("unknown option '" + arg + "'", exitCode);
-    } else if (o.file) {
-      return Usage("more than one file given", exitCode);
-    } else {
-      o.file = argv[i];
-    }
-  }
-  if (o.connectors && o.manager == 2) return Usage("manager 2 builds no connectors", exitCode);
-  if (!o.file) return Usage("no file given", exitCode);
-  return true;
-}
 
 // The message text of a failure outcome of the library.
 const char* MessageOf(const QVOutcome& outcome) {

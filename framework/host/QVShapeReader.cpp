@@ -5,15 +5,12 @@
 #include <BinTools.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <IGESControl_Reader.hxx>
-#include <Interface_Check.hxx>
-#include <Interface_CheckIterator.hxx>
 #include <Interface_Static.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_PrinterOStream.hxx>
 #include <STEPControl_Reader.hxx>
 #include <Standard_Failure.hxx>
-#include <XSControl_WorkSession.hxx>
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -22,6 +19,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "framework/host/QVNeededEntities_occt.h"
 #include "framework/host/QVShapeReader_occt.h"
 #include "framework/mil/QVGuard_occt.h"
 
@@ -93,15 +91,10 @@ std::string FileProblem(const std::string& path) {
 // Sets the unit of the exchange readers (defined once a reader or controller exists).
 void ReadInMillimetres() { Interface_Static::SetCVal("xstep.cascade.unit", "MM"); }
 
-// The first failure the reader met while loading the file's entities, or empty when none.
-std::string FirstLoadFailure(const Interface_CheckIterator& checks) {
-  for (checks.Start(); checks.More(); checks.Next())
-    if (checks.Value()->HasFailed()) return checks.Value()->CFail(1);
-  return {};
-}
-
-// A file whose entities did not all load (cut short, lines lost: references to entities that
-// are not there) is refused before its transfer, which follows such references and can crash.
+// A file whose shapes refer to entities that did not load (cut short, lines lost: references
+// to entities that are not there, a garbled entity) is refused before its transfer, which
+// follows such references and can crash or lose geometry. Entities the shapes do not need
+// (presentation, styles, units) may fail.
 template <class Reader>
 bool ReadExchange(Reader& reader, const std::string& path, TopoDS_Shape& shape, std::string& error,
                   const char* name) {
@@ -110,7 +103,7 @@ bool ReadExchange(Reader& reader, const std::string& path, TopoDS_Shape& shape, 
     error = std::string("the ") + name + " reader failed";
     return false;
   }
-  const std::string failure = FirstLoadFailure(reader.WS()->ModelCheckList(false));
+  const std::string failure = FirstNeededLoadFailure(reader);
   if (!failure.empty()) {
     error = std::string("the ") + name + " reader found the file damaged (" + failure + ")";
     return false;

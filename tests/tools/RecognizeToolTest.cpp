@@ -56,6 +56,24 @@ TEST(RecognizeTool, UsageErrorsExitTwo) {
   }
 }
 
+// Values are read as whole decimal tokens, each option once; a thickness below the model
+// resolution is no thickness.
+TEST(RecognizeTool, MalformedOrRepeatedOptionsExitTwo) {
+  const char* const cases[][2] = {
+      {"--reference-face 0x1 x.step", "face tag"},  {"--manager 1e0 x.step", "manager"},
+      {"--manager 2.0 x.step", "manager"},          {"--manager +2 x.step", "manager"},
+      {"--manager 1 --manager 2 x.step", "twice"},  {"--timing --timing x.step", "twice"},
+      {"--thickness 4e-324 x.step", "resolution"}, {"--thickness 1e-12 x.step", "resolution"},
+      {"--thickness nan x.step", "positive"},       {"--thickness inf x.step", "positive"},
+      {"--thickness 0x1p1 x.step", "positive"},     {"--thickness 1.5mm x.step", "positive"}};
+  for (const auto& c : cases) {
+    const Result r = RunTool(c[0]);
+    EXPECT_EQ(r.exitCode, 2) << c[0];
+    EXPECT_NE(r.err.find(c[1]), std::string::npos) << c[0] << ": " << r.err;
+    EXPECT_NE(r.err.find("usage: zqv-recognize"), std::string::npos) << c[0];
+  }
+}
+
 TEST(RecognizeTool, AMissingFileExitsTwoWithTheLoadersMessage) {
   const Result r = RunTool("/nonexistent/part.step");
   EXPECT_EQ(r.exitCode, 2);

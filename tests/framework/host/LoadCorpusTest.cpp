@@ -2,6 +2,7 @@
 // where the corpus is not beside the checkout.
 #include <gtest/gtest.h>
 
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
 #include <filesystem>
@@ -67,6 +68,17 @@ TEST_F(Corpus, MakesASolidOfTheClosedShellOfAPart) {
   GProp_GProps props;
   BRepGProp::VolumeProperties(qv::ShapeOf(body.get()), props);
   EXPECT_GT(props.Mass(), 0.0);
+}
+
+// Their presentation styles carry a rendering method the reader rejects; the solids are whole.
+TEST_F(Corpus, ReadsExportsWhoseStylesTheReaderRejects) {
+  for (const char* file : {"as-chamfer-1.stp", "as-chamfer-3.stp"}) {
+    const QVHostBody body(CorpusFile(file).c_str());
+    ASSERT_TRUE(body) << QVHostLastMessage();
+    EXPECT_EQ(CountIn(body.get(), TopAbs_SOLID), 1) << file;
+    EXPECT_EQ(CountIn(body.get(), TopAbs_FACE), 7) << file;
+    EXPECT_TRUE(BRepCheck_Analyzer(qv::ShapeOf(body.get())).IsValid()) << file;
+  }
 }
 
 TEST_F(Corpus, ReadsBinaryBrepOfANewerWriter) {

@@ -1,0 +1,90 @@
+// Parsing the command line of zqv-recognize.
+#include "tools/RecognizeOptions.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+
+#include "framework/util/QVConstants.h"
+
+namespace {
+
+const char* const kUsage =
+    "usage: zqv-recognize [--manager 1|2|3] [--reference-face TAG] [--thickness T] "
+    "[--connectors] [--thickness-only] [--timing] FILE";
+
+// The whole token as a decimal integer within [low, high]: digits only, no sign, base prefix,
+// fraction or exponent.
+bool ParseInteger(const char* text, unsigned long low, unsigned long high, unsigned long& value) {
+  const size_t length = std::strlen(text);
+  if (length == 0 || length > 10 || std::strspn(text, "0123456789") != length) return false;
+  value = std::strtoul(text, nullptr, 10);
+  return value >= low && value <= high;
+}
+
+// The whole token as a finite decimal number (no hexadecimal, infinity or nan).
+bool ParseNumber(const char* text, double& value) {
+  char* end = nullptr;
+  if (std::strpbrk(text, "xX")) return false;
+  value = std::strtod(text, &end);
+  return end != text && *end == '\0' && std::isfinite(value);
+}
+
+bool IsOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-'; }
+
+bool TakesValue(const std::string& arg) {
+  return arg == "--manager" || arg == "--reference-face" || arg == "--thickness";
+}
+
+}  // namespace
+
+bool Usage(const std::string& why, int& exitCode) {
+  std::fprintf(stderr, "zqv-recognize: %s\n%s\n", why.c_str(), kUsage);
+  exitCode = 2;
+  return false;
+}
+
+bool ParseArgs(int argc, char** argv, Options& o, int& exitCode) {
+  std::set<std::string> given;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (IsOption(arg) && !given.insert(arg).second)
+      return Usage("'" + arg + "' is given twice", exitCode);
+    if (TakesValue(arg) && i + 1 == argc) return Usage("'" + arg + "' needs a value", exitCode);
+    unsigned long integer = 0;
+    if (arg == "--manager") {
+      if (!ParseInteger(argv[++i], 1, 3, integer))
+        return Usage("the manager is 1, 2 or 3", exitCode);
+      o.manager = static_cast<int>(integer);
+    } else if (arg == "--reference-face") {
+      if (!ParseInteger(argv[++i], 1, 4000000000ul, integer))
+        return Usage("the reference face is a face tag from 1", exitCode);
+      o.referenceTag = static_cast<unsigned>(integer);
+    } else if (arg == "--thickness") {
+      if (!ParseNumber(argv[++i], o.thickness) || o.thickness <= 0.0)
+        return Usage("the thickness is a positive number", exitCode);
+      if (o.thickness < QV_RESABS)
+        return Usage(
+            "the thickness is below the model resolution (" + std::to_string(QV_RESABS) + ")",
+            exitCode);
+      o.haveThickness = true;
+    } else if (arg == "--connectors") {
+      o.connectors = true;
+    } else if (arg == "--thickness-only") {
+      o.thicknessOnly = true;
+    } else if (arg == "--timing") {
+      o.timing = true;
+    } else if (IsOption(arg)) {
+      return Usage("unknown option '" + arg + "'", exitCode);
+    } else if (o.file) {
+      return Usage("more than one file given", exitCode);
+    } else {
+      o.file = argv[i];
+    }
+  }
+  if (o.connectors && o.manager == 2) return Usage("manager 2 builds no connectors", exitCode);
+  if (!o.file) return Usage("no file given", exitCode);
+  return true;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The command line of zqv-recognize: its options and their parsing.
+#include <string>
+
+struct Options {
+  int manager = 3;
+  unsigned referenceTag = 0;  // 0: the planar face of largest area
+  bool haveThickness = false;
+  double thickness = 0.0;
+  bool connectors = false;
+  bool thicknessOnly = false;
+  bool timing = false;
+  const char* file = nullptr;
+};
+
+// Prints why and the usage on stderr, sets exitCode to 2; answers false.
+bool Usage(const std::string& why, int& exitCode);
+
+// Parses the command line; false (after printing the usage) on an error. Every value is read
+// as a whole token; an option given twice is an error.
+bool ParseArgs(int argc, char** argv, Options& o, int& exitCode);
