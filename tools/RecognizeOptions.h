@@ -10,6 +10,9 @@ struct Options {
   bool connectors = false;
   bool thicknessOnly = false;
   bool timing = false;
+  bool chamfers = false;             // the chamfer manager's run instead of the recognition
+  double wallThickness = 0.0;        // 0: the thickness, given or computed at the reference face
+  const char* suppressTo = nullptr;  // where the body without its chamfers goes
   const char* file = nullptr;
 };
 

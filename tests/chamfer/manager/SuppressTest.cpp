@@ -2,10 +2,6 @@
 // edges back, the features standing for those edges; a second suppression and a failed one.
 #include <gtest/gtest.h>
 
-#include <BRep_Builder.hxx>
-#include <TopExp_Explorer.hxx>
-#include <TopoDS.hxx>
-#include <TopoDS_Shell.hxx>
 #include <functional>
 #include <string>
 
@@ -143,24 +139,11 @@ TEST(SuppressionOfOneEdge, EdgeRecordsHeldBeforeStayAlive) {
   }
 }
 
-// The rounded plate's faces but its bottom, as an open shell: a sheet body, on which the
-// conical chamfers (joining curved faces without a thickness) are kept but cannot be removed.
-TopoDS_Shape OpenRoundedPlate() {
-  const TopoDS_Shape solid = fx::RoundedPlateWithOutlineChamfer(kPlate, 5.0, 0.5);
-  TopoDS_Shell shell;
-  BRep_Builder builder;
-  builder.MakeShell(shell);
-  for (TopExp_Explorer x(solid, TopAbs_FACE); x.More(); x.Next()) {
-    GProp_GProps g;
-    BRepGProp::SurfaceProperties(x.Current(), g);
-    if (std::abs(g.CentreOfMass().Z()) > 1e-9) builder.Add(shell, x.Current());
-  }
-  return shell;
-}
-
-// A suppression the kernel refuses answers 0 and leaves the body and its features as they were.
+// On a sheet body the conical chamfers of the rounded plate, joining curved faces without a
+// thickness, are kept; the kernel cannot remove them from a shell. A refused suppression answers 0
+// and leaves the body and its features as they were.
 TEST(SuppressionRefused, LeavesTheBodyUntouched) {
-  const QVHostBody body = fx::Body(OpenRoundedPlate());
+  const QVHostBody body = fx::Body(fx::OpenRoundedPlateWithOutlineChamfer(kPlate, 5.0, 0.5));
   const double area = ct::Area(body.get());
   ZQVChamferManager manager(body.get());
   manager.SetWallThickness(2.0);
