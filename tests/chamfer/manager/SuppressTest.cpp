@@ -54,28 +54,25 @@ std::vector<SuppressionCase> Cases() {
 
 class Suppression : public testing::TestWithParam<SuppressionCase> {};
 
+// Recognition then suppression, or both in one call.
 TEST_P(Suppression, GivesTheSharpPlateBackInPlace) {
   const SuppressionCase& c = GetParam();
-  const QVHostBody body = fx::Body(c.build());
-  ZQVChamferManager manager(body.get());
-  manager.SetWallThickness(c.wallThickness);
-  ASSERT_EQ(manager.RecognizeChamfer(), 1);
-  EXPECT_TRUE(manager.GetSupressedBody().IsNull());
-  ASSERT_EQ(manager.SuppressChamfer(), 1);
-  EXPECT_EQ(manager.GetSupressedBody(), body.get());
-  EXPECT_NEAR(ct::Volume(body.get()), c.volume, kVolumeTol * c.volume);
-  EXPECT_EQ(FaceCount(body.get()), c.faces);
-}
-
-TEST_P(Suppression, RecognizeAndSuppressInOneCall) {
-  const SuppressionCase& c = GetParam();
-  const QVHostBody body = fx::Body(c.build());
-  ZQVChamferManager manager(body.get());
-  manager.SetWallThickness(c.wallThickness);
-  ASSERT_EQ(manager.RecognizeAndSuppressChamfer(), 1);
-  EXPECT_EQ(manager.GetSupressedBody(), body.get());
-  EXPECT_NEAR(ct::Volume(body.get()), c.volume, kVolumeTol * c.volume);
-  EXPECT_GT(manager.GetSMChamferList().Count(), 0);
+  for (const bool inOneCall : {false, true}) {
+    const QVHostBody body = fx::Body(c.build());
+    ZQVChamferManager manager(body.get());
+    manager.SetWallThickness(c.wallThickness);
+    if (inOneCall) {
+      ASSERT_EQ(manager.RecognizeAndSuppressChamfer(), 1);
+    } else {
+      ASSERT_EQ(manager.RecognizeChamfer(), 1);
+      EXPECT_TRUE(manager.GetSupressedBody().IsNull());
+      ASSERT_EQ(manager.SuppressChamfer(), 1);
+    }
+    EXPECT_GT(manager.GetSMChamferList().Count(), 0);
+    EXPECT_EQ(manager.GetSupressedBody(), body.get());
+    EXPECT_NEAR(ct::Volume(body.get()), c.volume, kVolumeTol * c.volume) << inOneCall;
+    EXPECT_EQ(FaceCount(body.get()), c.faces) << inOneCall;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Plates, Suppression, testing::ValuesIn(Cases()),
