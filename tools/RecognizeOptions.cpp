@@ -1,20 +1,22 @@
 // Parsing the command line of zqv-recognize.
 #include "tools/RecognizeOptions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
 
+#include "framework/mil/MODFace.h"
 #include "framework/util/QVConstants.h"
 
 namespace {
 
 const char* const kUsage =
     "usage: zqv-recognize [--manager 1|2|3] [--reference-face TAG] [--thickness T] "
-    "[--connectors] [--thickness-only] [--timing] [--chamfers [--wall-thickness T] "
-    "[--suppress-chamfers OUT]] FILE";
+    "[--connectors] [--thickness-only] [--timing] [--time-limit S] [--memory-limit MB] "
+    "[--chamfers [--wall-thickness T] [--suppress-chamfers OUT]] FILE";
 
 // The whole token as a decimal integer within [low, high]: digits only, no sign, base prefix,
 // fraction or exponent.
@@ -37,7 +39,13 @@ bool IsOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-'; 
 
 bool TakesValue(const std::string& arg) {
   return arg == "--manager" || arg == "--reference-face" || arg == "--thickness" ||
-         arg == "--wall-thickness" || arg == "--suppress-chamfers";
+         arg == "--time-limit" || arg == "--memory-limit" || arg == "--wall-thickness" ||
+         arg == "--suppress-chamfers";
+}
+
+// The whole token as a number within (0, high].
+bool ParseLimit(const char* text, double high, double& value) {
+  return ParseNumber(text, value) && value > 0.0 && value <= high;
 }
 
 }  // namespace
@@ -72,6 +80,12 @@ bool ParseArgs(int argc, char** argv, Options& o, int& exitCode) {
             "the thickness is below the model resolution (" + std::to_string(QV_RESABS) + ")",
             exitCode);
       o.haveThickness = true;
+    } else if (arg == "--time-limit") {
+      if (!ParseLimit(argv[++i], 1e6, o.timeLimit))
+        return Usage("the time limit is a positive number of seconds", exitCode);
+    } else if (arg == "--memory-limit") {
+      if (!ParseLimit(argv[++i], 1e7, o.memoryLimit))
+        return Usage("the memory limit is a positive number of megabytes", exitCode);
     } else if (arg == "--connectors") {
       o.connectors = true;
     } else if (arg == "--thickness-only") {
@@ -98,4 +112,19 @@ bool ParseArgs(int argc, char** argv, Options& o, int& exitCode) {
     return Usage("--wall-thickness and --suppress-chamfers go with --chamfers", exitCode);
   if (!o.file) return Usage("no file given", exitCode);
   return true;
+}
+
+bool ThicknessFitsPart(const Options& o, const LumoEntList<QVFACE>& faces, int& exitCode) {
+  if (!o.haveThickness) return true;
+  QVBox box;
+  for (int i = 0; i < faces.Count(); ++i) box = box | MILFace(faces[i]).GetBox();
+  double extent = 0.0;
+  for (int c = 0; c < 3; ++c)
+    extent = std::max(extent, box.high().coordinate(c) - box.low().coordinate(c));
+  if (o.thickness <= extent) return true;
+  std::fprintf(stderr,
+               "zqv-recognize: '%s': the thickness %g is larger than the part (%g across)\n",
+               o.file, o.thickness, extent);
+  exitCode = 2;
+  return false;
 }

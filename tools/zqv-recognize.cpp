@@ -1,6 +1,6 @@
 // zqv-recognize: recognises the sheet-metal features of a part and lists them.
 //   zqv-recognize [--manager 1|2|3] [--reference-face TAG] [--thickness T] [--connectors]
-//                 [--thickness-only] [--timing] FILE
+//                 [--thickness-only] [--timing] [--time-limit S] [--memory-limit MB] FILE
 // The reference face is the face with persistent tag TAG (from 1), by default the planar face
 // of largest area; the thickness is T, by default what the session computes at the reference
 // face. Manager 3 (default) and 1 take the reference face and thickness directly, manager 2
@@ -18,8 +18,9 @@
 // angle_deg=, stamps depth=.
 // --thickness-only prints the body line and "thickness T" only; --timing writes
 // "time load_ms=X recognize_ms=Y" on stderr. Exits 0 on success, 1 when the thickness or the
-// recognition fails (the outcome's message on stderr), 2 on a usage error or a file that cannot
-// be loaded (the loader's message on stderr).
+// recognition fails (the outcome's message on stderr), 2 on a usage error, a file that cannot
+// be loaded (the loader's message on stderr), a thickness larger than the part, or a run that
+// reaches its time limit (default 300 s) or memory limit (default 4096 MB resident).
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -40,6 +41,7 @@
 #include "tools/ChamferCommand.h"
 #include "tools/EntityTags.h"
 #include "tools/RecognizeOptions.h"
+#include "tools/RunLimits.h"
 
 namespace {
 
@@ -280,6 +282,7 @@ int main(int argc, char** argv) {
   Options options;
   int exitCode = 0;
   if (!ParseArgs(argc, argv, options, exitCode)) return exitCode;
+  const RunLimits limits(options.file, options.timeLimit, options.memoryLimit);
   const auto start = Clock::now();
   const QVHostBody body(options.file);
   const Millis loadTime = Clock::now() - start;
@@ -291,6 +294,7 @@ int main(int argc, char** argv) {
   part.body = body.get();
   MOD_BODY(part.body).all_faces(part.faces);
   std::printf("body %s faces=%d\n", options.file, part.faces.Count());
+  if (!ThicknessFitsPart(options, part.faces, exitCode)) return exitCode;
   part.reference = ReferenceFace(part.faces, options.referenceTag);
   if (part.reference.IsNull()) {
     if (options.referenceTag != 0) {

@@ -6,6 +6,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "framework/host/QVBodyCheck_occt.h"
 #include "framework/host/QVHost_occt.h"
 #include "framework/host/QVShapePrep_occt.h"
 #include "framework/host/QVShapeReader_occt.h"
@@ -15,7 +16,15 @@
 namespace {
 
 // Codes of a failed load.
-enum HostCode { kLoaded = 0, kUnreadable = 1, kNoFace = 2, kNoContext = 3 };
+enum HostCode {
+  kLoaded = 0,
+  kUnreadable = 1,
+  kNoFace = 2,
+  kNoContext = 3,
+  kUnsound = 4,
+  kInvalid = 5,
+  kNoMemory = 6
+};
 
 std::string& LastMessage() {
   static std::string message;
@@ -48,23 +57,51 @@ QVBODY MakeBody(const TopoDS_Shape& shape) {
 }
 }  // namespace qv
 
-QVBODY QVHostLoadBody(const char* path, QVOutcome* status, const QVHostLoadOptions& options) {
-  if (!path || !*path) return Refuse(kUnreadable, "cannot read a file without a name", status);
+namespace {
+
+// Reads, checks and prepares the shape of the file, and builds its body. Values are checked
+// before anything else runs on the shape, repair included; validity after the repair.
+QVBODY Load(const char* path, QVOutcome* status, const QVHostLoadOptions& options) {
   TopoDS_Shape shape;
   std::string why;
   if (!qv::ReadShapeFile(path, shape, why))
     return Refuse(kUnreadable, "cannot read " + Quoted(path) + ": " + why, status);
+  why = qv::FirstUnsoundValue(shape);
+  if (!why.empty())
+    return Refuse(kUnsound, Quoted(path) + " holds an unsound body (" + why + ")", status);
   if (options.fixShape) shape = qv::HealShape(shape);
   shape = qv::CloseFreeShells(shape);
   if (qv::CountFaces(shape) == 0)
     return Refuse(kNoFace,
                   Quoted(path) + " holds no face (found: " + qv::DescribeContents(shape) + ")",
                   status);
+  why = qv::FirstInvalidity(shape, options.fullCheck);
+  if (!why.empty())
+    return Refuse(kInvalid,
+                  Quoted(path) + " holds an invalid body" +
+                      (options.fixShape ? ", also after repair" : "") + " (" + why + ")",
+                  status);
   const QVBODY body = qv::MakeBody(shape);
   if (body.IsNull()) return Refuse(kNoContext, "cannot build a body from " + Quoted(path), status);
   LastMessage().clear();
   if (status) *status = QVOutcome();
   return body;
+}
+
+}  // namespace
+
+QVBODY QVHostLoadBody(const char* path, QVOutcome* status, const QVHostLoadOptions& options) {
+  if (!path || !*path) return Refuse(kUnreadable, "cannot read a file without a name", status);
+  try {
+    return Load(path, status, options);
+  } catch (const std::bad_alloc&) {
+    return Refuse(kNoMemory, "not enough memory to load " + Quoted(path), status);
+  } catch (const Standard_Failure& f) {
+    return Refuse(kNoContext,
+                  "cannot load " + Quoted(path) + " (" + f.DynamicType()->Name() + ": " +
+                      f.GetMessageString() + ")",
+                  status);
+  }
 }
 
 const std::string& QVHostLastMessage() { return LastMessage(); }

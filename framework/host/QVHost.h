@@ -6,13 +6,17 @@
 #include "framework/mil/QVHandles.h"
 
 struct QVHostLoadOptions {
-  bool fixShape = false;  // run shape healing on the imported shape
+  bool fixShape = false;   // run shape healing on the imported shape
+  bool fullCheck = false;  // check the wires of each face against each other too (costly)
 };
 
 // Reads a body from a STEP (.step, .stp), IGES (.iges, .igs) or BREP (.brep, text or binary)
-// file. Answers a null body when the file is missing, unreadable, empty or holds no face; then
-// status (when given) carries a non-zero code and QVHostLastMessage() names the file and what
-// was found. Several solids stay one body. A closed shell outside any solid becomes a solid;
+// file. Answers a null body when the file is missing, not a regular file, unreadable, empty,
+// hostile to the reader (self-references, deep nesting, absurd counts), damaged where its
+// shapes need it, holds no face, or holds unsound values or an invalid body (also after the
+// repair asked for); then status (when given) carries a non-zero code and QVHostLastMessage()
+// names the file and what was found. Never throws: kernel failures and a lack of memory are
+// refusals. Several solids stay one body. A closed shell outside any solid becomes a solid;
 // open shells stay sheet bodies. The caller releases the body with QVHostReleaseBody.
 QVBODY QVHostLoadBody(const char* path, QVOutcome* status = nullptr,
                       const QVHostLoadOptions& options = {});

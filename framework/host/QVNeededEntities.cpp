@@ -14,7 +14,7 @@
 #include <XSControl_WorkSession.hxx>
 #include <vector>
 
-#include "framework/host/QVNeededEntities_occt.h"
+#include "framework/host/QVExchangeChecks_occt.h"
 
 namespace qv {
 namespace {
@@ -69,9 +69,7 @@ std::string FirstNeededLoadFailure(XSControl_Reader& reader) {
     if (n <= 0) return checks.Value()->CFail(1);  // the file's own failure, of no one entity
     if (needed.empty()) needed = Needed(reader);
     if (!needed[n]) continue;
-    const Handle(Standard_Transient) entity = model->Value(n);
-    return "entity " + std::string(model->StringLabel(entity)->ToCString()) + " (" +
-           entity->DynamicType()->Name() + "): " + checks.Value()->CFail(1);
+    return EntityMessage(reader, model->Value(n), checks.Value()->CFail(1));
   }
   return {};
 }

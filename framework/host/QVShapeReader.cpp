@@ -16,10 +16,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <new>
 #include <stdexcept>
 
-#include "framework/host/QVNeededEntities_occt.h"
+#include "framework/host/QVExchangeChecks_occt.h"
+#include "framework/host/QVFileScan.h"
 #include "framework/host/QVShapeReader_occt.h"
 #include "framework/mil/QVGuard_occt.h"
 
@@ -83,18 +85,30 @@ std::string FileProblem(const std::string& path) {
   const auto st = std::filesystem::status(path, ec);
   if (ec || !std::filesystem::exists(st)) return "no such file";
   if (std::filesystem::is_directory(st)) return "it is a folder";
+  // A pipe or a device would block the open or never end: only regular files are read.
+  if (!std::filesystem::is_regular_file(st)) return "it is not a regular file";
   if (!std::ifstream(path, std::ios::binary)) return "the file cannot be opened";
   if (std::filesystem::file_size(path, ec) == 0 && !ec) return "the file is empty";
   return {};
+}
+
+// Why the exchange reader must not see the file (see QVFileScan.h), or empty.
+std::string Hazard(Format format, const std::string& path) {
+  if (format != Format::Step && format != Format::Iges) return {};
+  std::ifstream in(path, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return format == Format::Step ? StepHazard(text) : IgesHazard(text);
 }
 
 // Sets the unit of the exchange readers (defined once a reader or controller exists).
 void ReadInMillimetres() { Interface_Static::SetCVal("xstep.cascade.unit", "MM"); }
 
 // A file whose shapes refer to entities that did not load (cut short, lines lost: references
-// to entities that are not there, a garbled entity) is refused before its transfer, which
-// follows such references and can crash or lose geometry. Entities the shapes do not need
-// (presentation, styles, units) may fail.
+// to entities that are not there, a garbled entity) or that holds a null direction (the reader
+// puts a default one in its place) is refused before its transfer, which follows such
+// references and can crash or lose geometry; entities the shapes do not need (presentation,
+// styles, units) may fail. A transfer that failed to make an entity lost what it would have
+// made.
 template <class Reader>
 bool ReadExchange(Reader& reader, const std::string& path, TopoDS_Shape& shape, std::string& error,
                   const char* name) {
@@ -103,12 +117,18 @@ bool ReadExchange(Reader& reader, const std::string& path, TopoDS_Shape& shape, 
     error = std::string("the ") + name + " reader failed";
     return false;
   }
-  const std::string failure = FirstNeededLoadFailure(reader);
+  std::string failure = FirstNeededLoadFailure(reader);
+  if (failure.empty()) failure = FirstUnsoundDirection(reader);
   if (!failure.empty()) {
     error = std::string("the ") + name + " reader found the file damaged (" + failure + ")";
     return false;
   }
   reader.TransferRoots();
+  failure = FirstTransferFailure(reader);
+  if (!failure.empty()) {
+    error = std::string("the ") + name + " transfer lost geometry (" + failure + ")";
+    return false;
+  }
   shape = reader.OneShape();
   if (!shape.IsNull()) return true;
   error = std::string("the ") + name + " reader found no shape in it";
@@ -180,6 +200,11 @@ bool ReadShapeFile(const std::string& path, TopoDS_Shape& shape, std::string& er
   if (format == Format::Unknown) format = FormatOfContent(path);
   if (format == Format::Unknown) {
     error = "unknown format (extension '" + ext + "', no STEP or BREP header)";
+    return false;
+  }
+  const std::string hazard = Hazard(format, path);
+  if (!hazard.empty()) {
+    error = std::string("refused before reading: ") + hazard;
     return false;
   }
   SilenceReaders();

@@ -1,0 +1,149 @@
+// The kernel's validity check of a loaded shape. The full check is BRepCheck_Analyzer; the
+// default one runs the same checkers but the two that classify and intersect the wires of a face
+// with each other (quadratic in the wires: on a face of a few hundred holes they cost more
+// than the rest together), face by face in parallel.
+#include <BRepCheck.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepCheck_Edge.hxx>
+#include <BRepCheck_Face.hxx>
+#include <BRepCheck_ListOfStatus.hxx>
+#include <BRepCheck_Result.hxx>
+#include <BRepCheck_Shell.hxx>
+#include <BRepCheck_Vertex.hxx>
+#include <BRepCheck_Wire.hxx>
+#include <OSD_Parallel.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <TopoDS_Wire.hxx>
+#include <sstream>
+#include <vector>
+
+#include "framework/host/QVBodyCheck_occt.h"
+#include "framework/mil/QVGuard_occt.h"
+
+namespace qv {
+namespace {
+
+// The first status of the list that is not "no error", printed; empty when there is none.
+std::string FirstError(const BRepCheck_ListOfStatus& statuses) {
+  for (const BRepCheck_Status status : statuses)
+    if (status != BRepCheck_NoError) {
+      std::ostringstream text;
+      BRepCheck::Print(status, text);
+      std::string said = text.str();
+      while (!said.empty() && (said.back() == '\n' || said.back() == ' ')) said.pop_back();
+      return said;
+    }
+  return {};
+}
+
+// The first error of a checked sub-shape, on its own or in one of its contexts.
+std::string FirstError(const Handle(BRepCheck_Result) & result) {
+  if (result.IsNull()) return {};
+  std::string error = FirstError(result->Status());
+  for (result->InitContextIterator(); error.empty() && result->MoreShapeInContext();
+       result->NextShapeInContext())
+    error = FirstError(result->StatusOnShape());
+  return error;
+}
+
+// "kind index: error", or empty when there is no error.
+std::string Named(const char* kind, int index, const std::string& error) {
+  return error.empty() ? error : std::string(kind) + " " + std::to_string(index) + ": " + error;
+}
+
+struct Maps {
+  explicit Maps(const TopoDS_Shape& shape) {
+    TopExp::MapShapes(shape, TopAbs_VERTEX, vertices);
+    TopExp::MapShapes(shape, TopAbs_EDGE, edges);
+    TopExp::MapShapes(shape, TopAbs_FACE, faces);
+  }
+  TopTools_IndexedMapOfShape vertices, edges, faces;
+};
+
+// The face, its wires and its edges in it.
+std::string FaceError(const TopoDS_Face& face, int index, const Maps& maps) {
+  std::string error = Named("face", index, FirstError(new BRepCheck_Face(face)));
+  for (TopExp_Explorer w(face, TopAbs_WIRE); error.empty() && w.More(); w.Next()) {
+    Handle(BRepCheck_Wire) wire = new BRepCheck_Wire(TopoDS::Wire(w.Current()));
+    wire->InContext(face);
+    error = Named("face", index, FirstError(wire));
+  }
+  for (TopExp_Explorer e(face, TopAbs_EDGE); error.empty() && e.More(); e.Next()) {
+    Handle(BRepCheck_Edge) edge = new BRepCheck_Edge(TopoDS::Edge(e.Current()));
+    edge->InContext(face);
+    error = Named("edge", maps.edges.FindIndex(e.Current()), FirstError(edge));
+  }
+  return error;
+}
+
+// The shells of the solids, in them (closed and oriented), and the free shells alone.
+std::string ShellError(const TopoDS_Shape& shape) {
+  int index = 0;
+  for (TopExp_Explorer s(shape, TopAbs_SOLID); s.More(); s.Next())
+    for (TopExp_Explorer sh(s.Current(), TopAbs_SHELL); sh.More(); sh.Next()) {
+      Handle(BRepCheck_Shell) shell = new BRepCheck_Shell(TopoDS::Shell(sh.Current()));
+      shell->InContext(s.Current());
+      const std::string error = Named("shell", ++index, FirstError(shell));
+      if (!error.empty()) return error;
+    }
+  for (TopExp_Explorer sh(shape, TopAbs_SHELL, TopAbs_SOLID); sh.More(); sh.Next()) {
+    const std::string error =
+        Named("shell", ++index, FirstError(new BRepCheck_Shell(TopoDS::Shell(sh.Current()))));
+    if (!error.empty()) return error;
+  }
+  return {};
+}
+
+std::string TopologicalError(const TopoDS_Shape& shape) {
+  const Maps maps(shape);
+  for (int i = 1; i <= maps.vertices.Extent(); ++i) {
+    const std::string error =
+        Named("vertex", i, FirstError(new BRepCheck_Vertex(TopoDS::Vertex(maps.vertices(i)))));
+    if (!error.empty()) return error;
+  }
+  std::vector<std::string> errors(static_cast<size_t>(maps.faces.Extent()));
+  OSD_Parallel::For(0, maps.faces.Extent(), [&](int i) {
+    errors[i] = Guarded(std::string("the check of face ") + std::to_string(i + 1) + " failed",
+                        [&] { return FaceError(TopoDS::Face(maps.faces(i + 1)), i + 1, maps); });
+  });
+  for (const std::string& error : errors)
+    if (!error.empty()) return error;
+  return ShellError(shape);
+}
+
+// What the analyzer found first, by sub-shape kind and index.
+std::string AnalyzerError(const TopoDS_Shape& shape) {
+  const BRepCheck_Analyzer analyzer(shape, true, true);
+  if (analyzer.IsValid()) return {};
+  static const struct {
+    TopAbs_ShapeEnum kind;
+    const char* name;
+  } kinds[] = {{TopAbs_VERTEX, "vertex"}, {TopAbs_EDGE, "edge"},   {TopAbs_WIRE, "wire"},
+               {TopAbs_FACE, "face"},     {TopAbs_SHELL, "shell"}, {TopAbs_SOLID, "solid"}};
+  for (const auto& k : kinds) {
+    TopTools_IndexedMapOfShape shapes;
+    TopExp::MapShapes(shape, k.kind, shapes);
+    for (int i = 1; i <= shapes.Extent(); ++i) {
+      const std::string error = Named(k.name, i, FirstError(analyzer.Result(shapes(i))));
+      if (!error.empty()) return error;
+    }
+  }
+  return "invalid";
+}
+
+}  // namespace
+
+std::string FirstInvalidity(const TopoDS_Shape& shape, bool full) {
+  return Guarded(std::string("the validity check failed"),
+                 [&] { return full ? AnalyzerError(shape) : TopologicalError(shape); });
+}
+
+}  // namespace qv

@@ -1,0 +1,182 @@
+// Sound values of a shape: what could turn the kernel's algorithms into a crash (null curves,
+// non-finite values) or an endless loop (ranges of 1e308, null directions) is found before any
+// of them runs.
+#include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
+#include <GeomAdaptor_Curve.hxx>
+#include <GeomAdaptor_Surface.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_Curve.hxx>
+#include <Geom_Surface.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TColgp_Array2OfPnt.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <cmath>
+
+#include "framework/host/QVBodyCheck_occt.h"
+#include "framework/mil/QVGuard_occt.h"
+
+namespace qv {
+namespace {
+
+constexpr double kModelSpace = 1e8;  // mm: no coordinate, radius or parameter lies beyond
+
+bool Sound(double x) { return std::isfinite(x) && std::fabs(x) <= kModelSpace; }
+bool Sound(const gp_XYZ& p) { return Sound(p.X()) && Sound(p.Y()) && Sound(p.Z()); }
+bool Sound(const gp_XY& p) { return Sound(p.X()) && Sound(p.Y()); }
+bool SoundDirection(const gp_Dir& d) { return Sound(d.XYZ()) && d.XYZ().Modulus() > 0.5; }
+bool SoundAxes(const gp_Ax3& a) {
+  return Sound(a.Location().XYZ()) && SoundDirection(a.Direction()) &&
+         SoundDirection(a.XDirection()) && SoundDirection(a.YDirection());
+}
+bool SoundRadius(double r) { return Sound(r) && r > 0.0; }
+
+bool SoundPoles(const TColgp_Array1OfPnt& poles) {
+  for (int i = poles.Lower(); i <= poles.Upper(); ++i)
+    if (!Sound(poles(i).XYZ())) return false;
+  return true;
+}
+
+bool SoundPoles(const TColgp_Array2OfPnt& poles) {
+  for (int i = poles.LowerRow(); i <= poles.UpperRow(); ++i)
+    for (int j = poles.LowerCol(); j <= poles.UpperCol(); ++j)
+      if (!Sound(poles(i, j).XYZ())) return false;
+  return true;
+}
+
+// What is unsound in the curve over [first, last], or empty.
+std::string CurveProblem(const Handle(Geom_Curve) & curve, double first, double last) {
+  if (!Sound(first) || !Sound(last) || !(first < last))
+    return "parameter range not finite, empty or beyond 1e+08";
+  const GeomAdaptor_Curve c(curve, first, last);
+  switch (c.GetType()) {
+    case GeomAbs_Line:
+      if (!SoundDirection(c.Line().Direction())) return "line without a finite direction";
+      break;
+    case GeomAbs_Circle:
+      if (!SoundRadius(c.Circle().Radius()) || !SoundAxes(gp_Ax3(c.Circle().Position())))
+        return "circle without a positive finite radius or finite axes";
+      break;
+    case GeomAbs_Ellipse:
+      if (!SoundRadius(c.Ellipse().MinorRadius()) || !SoundRadius(c.Ellipse().MajorRadius()))
+        return "ellipse without positive finite radii";
+      break;
+    case GeomAbs_BSplineCurve:
+      if (!SoundPoles(c.BSpline()->Poles())) return "B-spline pole not finite";
+      break;
+    default:
+      break;
+  }
+  for (double t : {first, 0.5 * (first + last), last})
+    if (!Sound(curve->Value(t).XYZ())) return "curve point not finite or beyond 1e+08";
+  return {};
+}
+
+// What is unsound in the surface itself, or empty.
+std::string SurfaceProblem(const Handle(Geom_Surface) & surface) {
+  const GeomAdaptor_Surface s(surface);
+  switch (s.GetType()) {
+    case GeomAbs_Plane:
+      if (!SoundAxes(s.Plane().Position())) return "plane without finite axes";
+      break;
+    case GeomAbs_Cylinder:
+      if (!SoundRadius(s.Cylinder().Radius()) || !SoundAxes(s.Cylinder().Position()))
+        return "cylinder without a positive finite radius or finite axes";
+      break;
+    case GeomAbs_Cone:
+      if (!Sound(s.Cone().RefRadius()) || s.Cone().RefRadius() < 0.0 ||
+          !(std::fabs(s.Cone().SemiAngle()) > 0.0 && std::fabs(s.Cone().SemiAngle()) < M_PI / 2) ||
+          !SoundAxes(s.Cone().Position()))
+        return "cone without a finite radius, a proper angle or finite axes";
+      break;
+    case GeomAbs_Sphere:
+      if (!SoundRadius(s.Sphere().Radius()) || !SoundAxes(s.Sphere().Position()))
+        return "sphere without a positive finite radius or finite axes";
+      break;
+    case GeomAbs_Torus:
+      if (!SoundRadius(s.Torus().MajorRadius()) || !SoundRadius(s.Torus().MinorRadius()) ||
+          !SoundAxes(s.Torus().Position()))
+        return "torus without positive finite radii or finite axes";
+      break;
+    case GeomAbs_BSplineSurface:
+      if (!SoundPoles(s.BSpline()->Poles())) return "B-spline pole not finite";
+      break;
+    default:
+      break;
+  }
+  return {};
+}
+
+std::string EdgeProblem(const TopoDS_Edge& edge) {
+  if (BRep_Tool::Degenerated(edge)) return {};
+  double first = 0.0, last = 0.0;
+  const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+  if (curve.IsNull()) return "no 3D curve";
+  return CurveProblem(curve, first, last);
+}
+
+// What is unsound in the face or the curves of its edges on it, or empty; `edges` numbers them.
+std::string FaceProblem(const TopoDS_Face& face, const TopTools_IndexedMapOfShape& edges) {
+  const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+  if (surface.IsNull()) return "no surface";
+  const std::string problem = SurfaceProblem(surface);
+  if (!problem.empty()) return problem;
+  for (TopExp_Explorer ex(face, TopAbs_EDGE); ex.More(); ex.Next()) {
+    const TopoDS_Edge& edge = TopoDS::Edge(ex.Current());
+    const std::string of = " of edge " + std::to_string(edges.FindIndex(edge));
+    double first = 0.0, last = 0.0;
+    const Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(edge, face, first, last);
+    if (pcurve.IsNull()) return "no curve" + of + " on it";
+    if (!Sound(first) || !Sound(last)) return "parameter range" + of + " not finite";
+    for (double t : {first, last}) {
+      const gp_Pnt2d uv = pcurve->Value(t);
+      if (!Sound(uv.XY()) || !Sound(surface->Value(uv.X(), uv.Y()).XYZ()))
+        return "curve" + of + " on it not finite or beyond 1e+08";
+    }
+  }
+  return {};
+}
+
+template <class Check>
+std::string FirstOf(const TopTools_IndexedMapOfShape& shapes, const char* kind, Check check) {
+  for (int i = 1; i <= shapes.Extent(); ++i) {
+    const std::string problem = check(shapes(i));
+    if (!problem.empty()) return std::string(kind) + " " + std::to_string(i) + ": " + problem;
+  }
+  return {};
+}
+
+std::string Check(const TopoDS_Shape& shape) {
+  TopTools_IndexedMapOfShape vertices, edges, faces;
+  TopExp::MapShapes(shape, TopAbs_VERTEX, vertices);
+  TopExp::MapShapes(shape, TopAbs_EDGE, edges);
+  TopExp::MapShapes(shape, TopAbs_FACE, faces);
+  std::string problem = FirstOf(vertices, "vertex", [](const TopoDS_Shape& v) {
+    const TopoDS_Vertex& vertex = TopoDS::Vertex(v);
+    return Sound(BRep_Tool::Pnt(vertex).XYZ()) && Sound(BRep_Tool::Tolerance(vertex))
+               ? std::string()
+               : std::string("coordinates or tolerance not finite or beyond 1e+08");
+  });
+  if (problem.empty())
+    problem =
+        FirstOf(edges, "edge", [](const TopoDS_Shape& e) { return EdgeProblem(TopoDS::Edge(e)); });
+  if (problem.empty())
+    problem = FirstOf(faces, "face",
+                      [&](const TopoDS_Shape& f) { return FaceProblem(TopoDS::Face(f), edges); });
+  return problem;
+}
+
+}  // namespace
+
+std::string FirstUnsoundValue(const TopoDS_Shape& shape) {
+  return Guarded(std::string("a value the kernel cannot evaluate"), [&] { return Check(shape); });
+}
+
+}  // namespace qv
