@@ -1,6 +1,7 @@
-// The recogniser's session and the stamp recognition, still a placeholder: the recogniser opens
-// and closes its pocket session, and the recognition answers that nothing was recognised
-// (nothing appended, nothing stored). The supports of stamps are in ZQVStampSupports.cpp.
+// The recogniser's session, its inputs and the stamp recognition, still a placeholder: the
+// recogniser opens and closes its pocket session, and the recognition answers that nothing was
+// recognised (nothing appended, nothing stored). The rejection of stamps is in
+// ZQVStampRejection.cpp, their supports in ZQVStampSupports.cpp.
 #include "stamps/ZQVStampRecognizer.h"
 
 #include "framework/lib/QVSession.h"
@@ -11,8 +12,14 @@ ZQVStampRecognizer::ZQVStampRecognizer(const ZQVRecogOptions& options) : options
 
 ZQVStampRecognizer::~ZQVStampRecognizer() { McPocketTerminateSession(QVBODY()); }
 
-void ZQVStampRecognizer::SetInputs(int, const LumoEntList<QVFACE>&, const LumoEntList<QVFACE>&,
-                                   const LumoEntList<QVFACE>&) {}
+void ZQVStampRecognizer::SetInputs(int stampMode, const LumoEntList<QVFACE>& clueFaces,
+                                   const LumoEntList<QVFACE>& excludedFaces,
+                                   const LumoEntList<QVFACE>& facesToRemove) {
+  stampMode_ = stampMode;
+  stampClueFaces_ = clueFaces;
+  stampExcludedFaces_ = excludedFaces;
+  facesToRemove_ = facesToRemove;
+}
 
 void ZQVStampRecognizer::RecognizeStampFeatures(const LumoEntList<QVFACE>&,
                                                 LumoList<ZQVFeatureData*>&,

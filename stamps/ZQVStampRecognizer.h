@@ -3,6 +3,7 @@
 // the stamps of the clues that contain the support faces, rejects undesired and duplicate
 // stamps and sets their supports. Built on the caller's stack with a copy of the options; it
 // keeps the framework's pocket recognition session open while it lives.
+#include "features/ZQVFeatureType.h"
 #include "foundation/LumoList.h"
 #include "framework/mil/MODFace.h"
 #include "interface/ZQVRecogOptions.h"
@@ -48,6 +49,32 @@ class ZQVStampRecognizer {
   // 1 when the face shares an edge with a top or bottom face of the stamp; 0 for a null stamp.
   int IsFaceAdjacentToStamp(ZQVFeatureData* stamp, const MOD_FACE& face);
 
+  // --- rejection of the stamps of one clue. Each test moves the stamps of stamps that fail it
+  // to the trash (each once there); null entries are passed over.
+  // A stamp with a top face, other than a fillet or chamfer face, that an earlier stamp holds.
+  void RejectStampIfAnotherStampExists(LumoList<ZQVFeatureData*>& stamps,
+                                       LumoList<ZQVFeatureData*>& trash);
+  // A stamp with a face that is the reference face or opposite to it, or a clue face of a
+  // flange, bend or wall (in that order) that a feature of that kind already holds.
+  void RejectUndesiredStamps(LumoList<ZQVFeatureData*>& stamps, LumoList<ZQVFeatureData*>& trash);
+  // A stamp holding a face to remove definitely or a stamp excluded face.
+  void RejectStampsWithExcludedFaces(LumoList<ZQVFeatureData*>& stamps,
+                                     LumoList<ZQVFeatureData*>& trash);
+  // A stamp holding no stamp clue face that the isolation test rejects.
+  void RejectStampsByRegions(LumoList<ZQVFeatureData*>& stamps, LumoList<ZQVFeatureData*>& trash);
+  // A stamp whose top or bottom faces hold a flange made of exactly the stamp's faces.
+  void RejectStampsEqualToFlanges(LumoList<ZQVFeatureData*>& stamps,
+                                  LumoList<ZQVFeatureData*>& trash);
+  // Appends to the trash, each once, the features recorded on the top faces of the stamps, but
+  // the stamps themselves, propagated flanges, and other stamps met on a fillet or chamfer face.
+  // The stamps must be recorded on their faces already; stamps is not changed.
+  void FindFeaturesOverlappingStamp(const LumoList<ZQVFeatureData*>& stamps,
+                                    LumoList<ZQVFeatureData*>& trash);
+  // 1 when the face is the reference face or one of its opposite faces is.
+  int IsReferenceFaceOrOpposite(const MOD_FACE& face);
+  // 1 when one of the user's clue faces of the kind is a face of the feature; 0 for null.
+  int ContainsClueFace(ZQVFeatureData* feature, const int& kind);
+
   // Set directly by the per-wall stamp pass: the region's faces and its reference face.
   LumoEntList<QVFACE> regionFaces;
   MOD_FACE referenceFace;
@@ -55,6 +82,15 @@ class ZQVStampRecognizer {
  private:
   // SetStampSupports for one stamp.
   void SetSupportsOfStamp(ZQVStampData* stamp, const LumoList<ZQVFeatureData*>& notSupports);
+  // 1 when the face is a clue face of the kind that a feature of that kind holds.
+  int IsTakenClueFace(const MOD_FACE& face, int kind) const;
 
+  int stampMode_ = 0;
+  LumoEntList<QVFACE> stampClueFaces_;
+  LumoEntList<QVFACE> stampExcludedFaces_;
+  LumoEntList<QVFACE> facesToRemove_;
   ZQVRecogOptions options_;
+  // The kinds whose clue faces a stamp may not take once a feature of the kind holds them.
+  static constexpr int kExcludedFeatureTypes[] = {ZQV_FEATURE_FLANGE, ZQV_FEATURE_BEND,
+                                                  ZQV_FEATURE_WALL};
 };
