@@ -11,11 +11,11 @@
 //    passed along their sides and across smooth ends (the corner patches they meet); walls
 //    rising from the floor level without undercut are passed; anything else closes that side.
 #include <cmath>
-#include <deque>
 
 #include "framework/lib/pocket/BlindPocketWalk_occt.h"
 #include "framework/mil/MODFace.h"
 #include "framework/util/QVConstants.h"
+#include "framework/util/QVGeom_occt.h"
 
 namespace qv {
 namespace {
@@ -55,17 +55,16 @@ std::vector<FaceRec*> FloorOf(FaceRec* b) {
 bool FloorDirection(FaceRec* b, BlindWalk& w) {
   gp_Vec n(0, 0, 0);
   if (IsPlanar(b)) {
-    const QVUnitVector pn = MOD_FACE(HandleOf(b)).planar_normal();
-    n = gp_Vec(pn.x(), pn.y(), pn.z());
+    n = ToVec(MOD_FACE(HandleOf(b)).planar_normal());
   } else {
     for (const FaceRec* f : w.floor) n += VectorArea(*f);
   }
   if (n.Magnitude() < QV_KERN_RESNOR) return false;
   w.u = gp_Dir(w.sense * n);
-  const QVPosition p = MOD_FACE(HandleOf(b)).getPointOnFace();
-  w.base = gp_Pnt(p.x(), p.y(), p.z());
+  w.base = ToPnt(MOD_FACE(HandleOf(b)).getPointOnFace());
   double lowest = 0.0;
-  for (FaceRec* f : w.floor) lowest = std::min(lowest, HeightsAlong(*f, w.base, w.u).lo);
+  for (FaceRec* f : w.floor)
+    lowest = std::min(lowest, HeightsAlong(*f, w.base, w.u, InnerGrid(*f)).lo);
   w.base.Translate(lowest * gp_Vec(w.u));
   return true;
 }
@@ -103,22 +102,25 @@ class Walker {
       return;
     }
     if (LeavesPocket(code)) return;
+    const std::vector<gp_Pnt2d> grid = InnerGrid(*g);
+    const HeightRange h = HeightsAlong(*g, w_.base, w_.u, grid);
     if (CflFeature* fillet = FilletOf(g)) {
-      w_.walked.push_back({g, HeightsAlong(*g, w_.base, w_.u), fillet});
+      w_.walked.push_back({g, h, fillet});
       return;
     }
-    const HeightRange h = HeightsAlong(*g, w_.base, w_.u);
-    if (h.lo >= -Tol(g) && LeastNormalDot(*g, w_.u, w_.sense) >= -kSinRim)
+    if (h.lo >= -Tol(g) && LeastNormalDot(*g, w_.u, w_.sense, grid) >= -kSinRim)
       w_.walked.push_back({g, h, nullptr});
   }
 
   // A plane facing the opening's way above the floor level.
+  // The height is taken at the plane's root: any point of the plane serves, and the root needs
+  // no search for a point inside the face.
   bool IsRimFace(FaceRec* g, double& height) const {
-    if (!IsPlanar(g)) return false;
-    const QVUnitVector n = MOD_FACE(HandleOf(g)).planar_normal();
-    if (w_.sense * gp_Vec(n.x(), n.y(), n.z()).Dot(gp_Vec(w_.u)) < kCosRim) return false;
-    const QVPosition p = MOD_FACE(HandleOf(g)).getPointOnFace();
-    height = gp_Vec(w_.base, gp_Pnt(p.x(), p.y(), p.z())).Dot(gp_Vec(w_.u));
+    QVPosition root;
+    QVUnitVector n;
+    if (!MILFace(HandleOf(g)).GetSimplifiedPlaneParams(root, n)) return false;
+    if (w_.sense * ToVec(n).Dot(gp_Vec(w_.u)) < kCosRim) return false;
+    height = gp_Vec(w_.base, ToPnt(root)).Dot(gp_Vec(w_.u));
     return height > Tol(g);
   }
 

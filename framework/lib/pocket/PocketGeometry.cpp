@@ -1,10 +1,7 @@
 #include <BRepGProp.hxx>
 #include <BRepTools.hxx>
-#include <BRepTopAdaptor_FClass2d.hxx>
-#include <BRep_Builder.hxx>
 #include <ElSLib.hxx>
 #include <GProp_GProps.hxx>
-#include <TopoDS.hxx>
 #include <gp_Lin.hxx>
 #include <gp_Pln.hxx>
 
@@ -25,28 +22,48 @@ double LineDistance(const gp_Pnt& p, const gp_Pnt& origin, const gp_Dir& d) {
   return gp_Lin(origin, d).Distance(p);
 }
 
+// The loop as a closed polygon: each coedge in its sense, from its start, lines as one segment
+// and curves as kCurveSamples segments; degenerated edges give no point.
+std::vector<gp_Pnt> LoopPolygon(const LoopRec& loop) {
+  std::vector<gp_Pnt> points;
+  for (const CoedgeRec* c : loop.coedges) {
+    EdgeGeomCache& e = EdgeGeomCache::Of(*c->edge);
+    if (!e.hasCurve) continue;
+    const int n = e.Canonical().kind == CurveKind::Line ? 1 : kCurveSamples;
+    double t0 = e.first, t1 = e.last;
+    if (c->reversed()) std::swap(t0, t1);
+    for (int i = 0; i < n; ++i) points.push_back(e.curve.Value(t0 + (t1 - t0) * i / n));
+  }
+  return points;
+}
+
 }  // namespace
 
 double FaceTol(const FaceRec& f) { return TolPt(f.shape); }
 
-HeightRange HeightsAlong(FaceRec& f, const gp_Pnt& origin, const gp_Dir& u) {
+std::vector<gp_Pnt2d> InnerGrid(FaceRec& f) {
+  FaceGeomCache& g = FaceGeomCache::Of(f);
+  return IsPlane(g) ? std::vector<gp_Pnt2d>() : g.GridOnFace(kGrid);
+}
+
+HeightRange HeightsAlong(FaceRec& f, const gp_Pnt& origin, const gp_Dir& u,
+                         const std::vector<gp_Pnt2d>& grid) {
   HeightRange r;
   const gp_Vec a(u);
   ForEachBoundaryPoint(f, false, [&](const gp_Pnt& p, double) { r.Add(gp_Vec(origin, p).Dot(a)); });
   FaceGeomCache& g = FaceGeomCache::Of(f);
-  if (IsPlane(g)) return r;
-  for (const gp_Pnt2d& uv : g.GridOnFace(kGrid))
-    r.Add(gp_Vec(origin, g.surface.Value(uv.X(), uv.Y())).Dot(a));
+  for (const gp_Pnt2d& uv : grid) r.Add(gp_Vec(origin, g.surface.Value(uv.X(), uv.Y())).Dot(a));
   return r;
 }
 
-double LeastNormalDot(FaceRec& f, const gp_Dir& u, double sense) {
+double LeastNormalDot(FaceRec& f, const gp_Dir& u, double sense,
+                      const std::vector<gp_Pnt2d>& grid) {
   FaceGeomCache& g = FaceGeomCache::Of(f);
   if (IsPlane(g)) return sense * g.Canonical().axis.Dot(u);
-  double least = std::numeric_limits<double>::max();
-  std::vector<gp_Pnt2d> uvs = g.GridOnFace(kGrid);
+  std::vector<gp_Pnt2d> uvs = grid;
   double distance = 0.0;
-  uvs.push_back(g.Project(g.PointOnFace(), distance));
+  if (uvs.empty()) uvs.push_back(g.Project(g.PointOnFace(), distance));
+  double least = std::numeric_limits<double>::max();
   for (const gp_Pnt2d& uv : uvs) {
     gp_Dir n;
     if (g.OutwardNormal(uv.X(), uv.Y(), n)) least = std::min(least, sense * n.Dot(u));
@@ -57,19 +74,9 @@ double LeastNormalDot(FaceRec& f, const gp_Dir& u, double sense) {
 gp_Vec VectorArea(const FaceRec& f) {
   gp_XYZ sum(0, 0, 0);
   for (const LoopRec* loop : f.loops) {
-    for (const CoedgeRec* c : loop->coedges) {
-      EdgeGeomCache& e = EdgeGeomCache::Of(*c->edge);
-      if (!e.hasCurve) continue;
-      const int n = e.Canonical().kind == CurveKind::Line ? 1 : kCurveSamples;
-      double t0 = e.first, t1 = e.last;
-      if (c->reversed()) std::swap(t0, t1);
-      gp_XYZ prev = e.curve.Value(t0).XYZ();
-      for (int i = 1; i <= n; ++i) {
-        const gp_XYZ next = e.curve.Value(t0 + (t1 - t0) * i / n).XYZ();
-        sum += prev.Crossed(next);
-        prev = next;
-      }
-    }
+    const std::vector<gp_Pnt> polygon = LoopPolygon(*loop);
+    for (size_t i = 0; i < polygon.size(); ++i)
+      sum += polygon[i].XYZ().Crossed(polygon[(i + 1) % polygon.size()].XYZ());
   }
   return gp_Vec(0.5 * sum);
 }
@@ -88,15 +95,27 @@ bool Centroid(const std::vector<FaceRec*>& faces, gp_Pnt& centroid) {
   return true;
 }
 
+// The outer loop is sampled into a polygon in the plane's parameters (as the vector area
+// samples it) and p is tested by the crossing count of a ray along +u.
 bool OuterLoopHolds(FaceRec& f, const gp_Pnt& p) {
   FaceGeomCache& g = FaceGeomCache::Of(f);
   if (!IsPlane(g) || f.loops.empty()) return false;
-  TopoDS_Face outer = TopoDS::Face(f.shape.EmptyCopied());
-  BRep_Builder().Add(outer, f.loops.front()->wire);
+  const gp_Pln plane = g.surface.Plane();
+  std::vector<gp_Pnt2d> polygon;
+  for (const gp_Pnt& q : LoopPolygon(*f.loops.front())) {
+    double u = 0.0, v = 0.0;
+    ElSLib::Parameters(plane, q, u, v);
+    polygon.emplace_back(u, v);
+  }
   double u = 0.0, v = 0.0;
-  ElSLib::Parameters(g.surface.Plane(), p, u, v);
-  const TopAbs_State state = BRepTopAdaptor_FClass2d(outer, g.tol).Perform(gp_Pnt2d(u, v));
-  return state == TopAbs_IN || state == TopAbs_ON;
+  ElSLib::Parameters(plane, p, u, v);
+  bool inside = false;
+  for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+    const gp_Pnt2d &a = polygon[i], &b = polygon[j];
+    if ((a.Y() > v) != (b.Y() > v) && u < a.X() + (v - a.Y()) * (b.X() - a.X()) / (b.Y() - a.Y()))
+      inside = !inside;
+  }
+  return inside;
 }
 
 gp_Pnt NearestToLine(EdgeRec& e, const gp_Pnt& origin, const gp_Dir& d, double& distance) {

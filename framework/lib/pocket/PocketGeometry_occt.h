@@ -4,6 +4,7 @@
 // planar region inside a face's outer loop. Layer-internal.
 #include <gp_Dir.hxx>
 #include <gp_Pnt.hxx>
+#include <gp_Pnt2d.hxx>
 #include <gp_Vec.hxx>
 #include <limits>
 #include <vector>
@@ -22,13 +23,16 @@ struct HeightRange {
   }
 };
 
-// Heights of the face's boundary (vertices and edge samples) and, for a curved face, of a grid
-// of points inside it.
-HeightRange HeightsAlong(FaceRec& f, const gp_Pnt& origin, const gp_Dir& u);
+// Points inside a curved face (a grid over its parameter box); none for a plane.
+std::vector<gp_Pnt2d> InnerGrid(FaceRec& f);
+
+// Heights of the face's boundary (vertices and edge samples) and of the grid points.
+HeightRange HeightsAlong(FaceRec& f, const gp_Pnt& origin, const gp_Dir& u,
+                         const std::vector<gp_Pnt2d>& grid);
 
 // The smallest sense . (outward normal . u) over the face: its plane normal, or the normals at
-// its point on face and at a grid inside it.
-double LeastNormalDot(FaceRec& f, const gp_Dir& u, double sense);
+// the grid points (at its point on face without grid).
+double LeastNormalDot(FaceRec& f, const gp_Dir& u, double sense, const std::vector<gp_Pnt2d>& grid);
 
 // Half the sum over the face's coedges of p x dp, each coedge sampled in its sense: the
 // integral of the outward normal over the face (its direction is the mean normal, its length
@@ -39,7 +43,7 @@ gp_Vec VectorArea(const FaceRec& f);
 bool Centroid(const std::vector<FaceRec*>& faces, gp_Pnt& centroid);
 
 // True when p, projected along the normal of the planar face, falls inside its outer loop (on
-// the face or in one of its openings).
+// the face or in one of its openings; the loop's curves are taken as polygons).
 bool OuterLoopHolds(FaceRec& f, const gp_Pnt& p);
 
 // The point of the edge nearest to the line (origin, d) and its distance to the line.

@@ -52,7 +52,8 @@ class QVMcPocketFeature {
   QVMcPocketFeature() = default;
   QVMcPocketFeature(const QVMcPocketFeature&) = delete;
   QVMcPocketFeature& operator=(const QVMcPocketFeature&) = delete;
-  // Deletes the features of the fillet list.
+  // Deletes the features of the fillet list, each once. They must be copies (CflFeature::Copy:
+  // no face attribute, no chain), so the pocket may outlive its body.
   virtual ~QVMcPocketFeature();
 
   LumoEntList<QVFACE>& GetCreatedEndFaces() { return createdEnd_; }

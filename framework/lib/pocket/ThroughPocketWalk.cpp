@@ -4,6 +4,7 @@
 #include "framework/lib/pocket/ThroughPocketWalk_occt.h"
 #include "framework/mil/MODFace.h"
 #include "framework/util/QVConstants.h"
+#include "framework/util/QVGeom_occt.h"
 
 namespace qv {
 namespace {
@@ -12,15 +13,11 @@ constexpr int kWalkCap = 2000;
 const double kCosPass = std::cos(QV_PI / 180.0);
 const double kCosEnd = std::cos(QV_PI / 6.0);
 
-gp_Pnt PointOn(FaceRec* f) {
-  const QVPosition p = MOD_FACE(HandleOf(f)).getPointOnFace();
-  return gp_Pnt(p.x(), p.y(), p.z());
-}
+gp_Pnt PointOn(FaceRec* f) { return ToPnt(MOD_FACE(HandleOf(f)).getPointOnFace()); }
 
 gp_Vec NormalAtPoint(FaceRec* f) {
   const MOD_FACE face(HandleOf(f));
-  const QVUnitVector n = face.normal(face.getPointOnFace());
-  return gp_Vec(n.x(), n.y(), n.z());
+  return ToVec(face.normal(face.getPointOnFace()));
 }
 
 enum class Step { Pass, FarEnd, Stop, Floor };
@@ -35,8 +32,8 @@ bool WalkThrough(FaceRec* f0, const std::vector<CoedgeRec*>& coedges, ThroughWal
   const auto classify = [&](FaceRec* g) {
     const double d = NormalAtPoint(g).Dot(u);
     if (d < -kCosEnd) return Step::FarEnd;
-    const double h = gp_Vec(origin, PointOn(g)).Dot(u);
-    if (d > kCosEnd && h < -std::max(FaceTol(*f0), FaceTol(*g))) return Step::Floor;
+    if (d > kCosEnd && gp_Vec(origin, PointOn(g)).Dot(u) < -std::max(FaceTol(*f0), FaceTol(*g)))
+      return Step::Floor;
     return d > kCosPass ? Step::Stop : Step::Pass;
   };
   // Returns false at a floor.

@@ -325,4 +325,23 @@ TEST(BlindPockets, BadInputGivesNoPocket) {
   EXPECT_EQ(planar[0], body.At(gp_Pnt(50, 50, -4)));
 }
 
+TEST(PocketParameterizer, NoAxisWithoutFacesOrSense) {
+  const QVPocketParameterizer parameterizer;
+  QVUnitVector axis(1, 0, 0);
+  EXPECT_EQ(parameterizer.GetPocketAxis(QVUtilPocketFeature(), axis), 0);
+  EXPECT_EQ(axis.x(), 1.0) << "axis untouched";
+  AttributedBody body(fx::RoundDimpleShell());
+  QVUtilPocketFeature floorOnly;  // no shared end face: no sense
+  LumoEntList<QVFACE> floor;
+  floor.Add(body.At(gp_Pnt(50, 50, -4)));
+  floorOnly.SetCreatedEndFaces(floor);
+  EXPECT_EQ(parameterizer.GetPocketAxis(floorOnly, axis), 0);
+  double depth = -1.0;
+  QVPosition p1(1, 2, 3), p2;
+  EXPECT_EQ(parameterizer.GetPocketDepth(floorOnly, QVUnitVector(0, 0, -1), depth, p1, p2), 0);
+  EXPECT_EQ(parameterizer.GetPocketDepth(floorOnly, QVNullVector, depth, p1, p2), 0);
+  EXPECT_EQ(depth, -1.0);
+  EXPECT_EQ(p1.x(), 1.0) << "outputs untouched";
+}
+
 }  // namespace

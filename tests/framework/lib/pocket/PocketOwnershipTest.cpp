@@ -67,12 +67,13 @@ TEST(PocketOwnership, NestedSessionsAndPocketsOutlivingThem) {
     McPocketTerminateSession(QVBODY());
     EXPECT_EQ(qv::OpenSessionCount(qv::SessionKind::Pocket), before + 1);
     ASSERT_EQ(pockets.Count(), 1);
-    QVMcPocketFeature* p = pockets[0];
-    QVMcPocketDeleteFeature(p);  // before the body and its fillet session go
+    pockets[0]->fillets.Add(pockets[0]->fillets[1]);  // listed twice: deleted once
   }
   EXPECT_EQ(qv::OpenSessionCount(qv::SessionKind::Pocket), before);
   McPocketTerminateSession(QVBODY());  // unbalanced: harmless
   EXPECT_EQ(qv::OpenSessionCount(qv::SessionKind::Pocket), before);
+  QVMcPocketFeature* p = pockets[0];  // outlives its body and the sessions
+  QVMcPocketDeleteFeature(p);
 }
 
 TEST(PocketOptions, ByteOffsetsNameTheFields) {
