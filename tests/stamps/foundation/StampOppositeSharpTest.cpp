@@ -30,6 +30,16 @@ TEST(StampOppositeFaces, PairedFacesGiveTheirOppositesAFaceWithoutAnyFails) {
   EXPECT_EQ(1, untouched.Count());
 }
 
+TEST(StampOppositeFaces, ANullRadiusFaceHasNoOtherSideAndIsPassedOver) {
+  const gp_Pnt outerRound(20.70710678, 5, 0.29289322), legOuter(21, 5, 10);
+  st::StampScope scope(fx::NullRadiusL(), kBaseTop);
+  ASSERT_EQ(1, scope.classification()->IsNullRadiusFace(scope.At(outerRound)));
+  FaceList out;
+  EXPECT_EQ(1,
+            ZQVStampUtil().GetStampOppositeFaces(scope.Faces({outerRound, kSharpLegInner}), out));
+  EXPECT_TRUE(st::SameFaces(scope.Faces({legOuter}), out));
+}
+
 TEST(StampOppositeFaces, SheetBodyAnswersAtOnceAndNoClassificationFails) {
   {
     st::StampScope scope(fx::SlicedPlate(2, true), gp_Pnt(10, 10, 1));
