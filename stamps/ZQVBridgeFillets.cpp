@@ -36,25 +36,17 @@ void ZQVBridgeStampRecognizer::SelectFilletsSupportedByFaces(const FilletList& f
 void ZQVBridgeStampRecognizer::SetSideFillets(FilletList& sharedEnd, FilletList& createdEnd,
                                               const MergedList& sides, ZQVBridgeStampData* data) {
   if (!data) return;
-  int side = 0;
-  for (int i = 0; i < sides.Count() && side < 2; ++i) {
-    if (!sides[i]) continue;
-    FaceList faces;
-    sides[i]->GetConstituentFaces(faces);
-    FilletList towardShared, towardCreated;
-    CollectSideFillets(faces, sharedEnd, towardShared);
-    CollectSideFillets(faces, createdEnd, towardCreated);
-    sharedEnd.AppendUnique(towardShared);
-    createdEnd.AppendUnique(towardCreated);
-    if (side == 0) {
-      data->SetFilletFeatures1(zqv_stamp::CopiesOf(towardShared));
-      data->SetFilletFeatures2(zqv_stamp::CopiesOf(towardCreated));
-    } else {
-      data->SetFilletFeatures3(zqv_stamp::CopiesOf(towardShared));
-      data->SetFilletFeatures4(zqv_stamp::CopiesOf(towardCreated));
-    }
-    ++side;
-  }
+  zqv_stamp::AssignFilletsPerSide(
+      sharedEnd, createdEnd, sides,
+      [data](int side, const FilletList& towardShared, const FilletList& towardCreated) {
+        if (side == 0) {
+          data->SetFilletFeatures1(zqv_stamp::CopiesOf(towardShared));
+          data->SetFilletFeatures2(zqv_stamp::CopiesOf(towardCreated));
+        } else {
+          data->SetFilletFeatures3(zqv_stamp::CopiesOf(towardShared));
+          data->SetFilletFeatures4(zqv_stamp::CopiesOf(towardCreated));
+        }
+      });
 }
 
 void ZQVBridgeStampRecognizer::CollectSideFillets(const FaceList& sideFaces,

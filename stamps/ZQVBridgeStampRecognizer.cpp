@@ -9,6 +9,7 @@
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/QVMergedFace.h"
 #include "framework/lib/pocket/QVMcPocket.h"
+#include "stamps/ZQVStampKindUtil.h"
 #include "stamps/ZQVStampUtil.h"
 
 namespace {
@@ -98,12 +99,5 @@ int ZQVBridgeStampRecognizer::SetBridgeMergedFaces(const FaceList& topFaces,
 
 int ZQVBridgeStampRecognizer::FillBridgeData(const FaceList& topFaces, ZQVBridgeStampData* data,
                                              QVMcPocketFeature* pocket) {
-  std::unique_ptr<ZQVBridgeStampData> held(data);
-  if (!data || !pocket) return 0;
-  ZQVFeatureData* filled = data;
-  ZQVStampUtil util;
-  if (!util.FillStampDataFromPocket(pocket, topFaces, &filled)) return 0;
-  held.release();
-  util.SetPocketStampSharpness(pocket, &filled);
-  return 1;
+  return zqv_stamp::FillPocketStamp(topFaces, pocket, data);
 }

@@ -4,6 +4,7 @@
 
 #include "foundation/ZQVHandOver.h"
 #include "foundation/ZQVUtil.h"
+#include "framework/lib/QVMergedFace.h"
 #include "framework/lib/cfl/CflFeature.h"
 #include "framework/lib/cfl/CflFeatureData.h"
 #include "framework/mil/MODCoedge.h"
@@ -94,6 +95,23 @@ void CollectSideFillets(const FaceList& sideFaces, const FilletList& fillets, Fi
     FilletList run;
     CollectFilletRun(f, run);
     out.AppendUnique(run);
+  }
+}
+
+void AssignFilletsPerSide(
+    FilletList& sharedEnd, FilletList& createdEnd, const LumoList<QVMergedFace*>& sides,
+    const std::function<void(int, const FilletList&, const FilletList&)>& store) {
+  int side = 0;
+  for (int i = 0; i < sides.Count() && side < 2; ++i) {
+    if (!sides[i]) continue;
+    FaceList faces;
+    sides[i]->GetConstituentFaces(faces);
+    FilletList towardShared, towardCreated;
+    CollectSideFillets(faces, sharedEnd, towardShared);
+    CollectSideFillets(faces, createdEnd, towardCreated);
+    sharedEnd.AppendUnique(towardShared);
+    createdEnd.AppendUnique(towardCreated);
+    store(side++, towardShared, towardCreated);
   }
 }
 

@@ -4,10 +4,13 @@
 // like fillets they continue into, and the comparison of two groups by their shape values.
 // Working lists point at the fillet recogniser's features; the copies made for a stamp's lists
 // belong to the stamp.
+#include <functional>
+
 #include "foundation/LumoList.h"
 #include "framework/mil/QVHandles.h"
 
 class CflFeature;
+class QVMergedFace;
 
 namespace zqv_stamp {
 
@@ -29,6 +32,13 @@ void CollectSharpNeighbourFaces(FaceList a, FaceList b, FaceList& out);
 // Appends, each once, the fillets of the list whose faces share an edge with the side faces,
 // each with its run of like fillets.
 void CollectSideFillets(const FaceList& sideFaces, const FilletList& fillets, FilletList& out);
+// For each of the first two non-null sides in order: the fillets of sharedEnd and of createdEnd
+// along the side's faces (CollectSideFillets), each input list widened by what it found so that
+// the next side sees it too, handed to store with the side's index (0, then 1).
+void AssignFilletsPerSide(FilletList& sharedEnd, FilletList& createdEnd,
+                          const LumoList<QVMergedFace*>& sides,
+                          const std::function<void(int side, const FilletList& towardShared,
+                                                   const FilletList& towardCreated)>& store);
 // A new list of copies of the non-null fillets (the caller owns the copies).
 FilletList CopiesOf(const FilletList& fillets);
 

@@ -59,6 +59,13 @@ int StoreStampOfPocket(const FaceList& topFaces, QVMcPocketFeature* pocket, ZQVF
   return 1;
 }
 
+int FillPocketStamp(const FaceList& topFaces, QVMcPocketFeature* pocket, ZQVFeatureData* data) {
+  ZQVFeatureData* filled = nullptr;
+  if (!StoreStampOfPocket(topFaces, pocket, data, &filled)) return 0;
+  ZQVStampUtil().SetPocketStampSharpness(pocket, &filled);
+  return 1;
+}
+
 CflFeature* CflFeatureOf(const MOD_FACE& face) {
   const CflFeatureFaceAttrib* attrib = QueryCflFeatureFaceAttrib(face);
   return attrib ? attrib->GetFeature() : nullptr;

@@ -38,6 +38,10 @@ int StoreStampOfFaces(const FaceList& topFaces, const FaceList& stampFaces, ZQVF
 int StoreStampOfPocket(const FaceList& topFaces, QVMcPocketFeature* pocket, ZQVFeatureData* stamp,
                        ZQVFeatureData** out);
 
+// StoreStampOfPocket into the data itself, then the pocket stamp's sharpness; on failure the
+// data is deleted and 0 answered.
+int FillPocketStamp(const FaceList& topFaces, QVMcPocketFeature* pocket, ZQVFeatureData* data);
+
 // The fillet or chamfer feature the face's attribute names, and that feature's data; null when
 // a link is missing.
 CflFeature* CflFeatureOf(const MOD_FACE& face);

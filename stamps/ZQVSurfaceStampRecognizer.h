@@ -15,11 +15,40 @@
 
 class CflFeature;
 class QVMcPocketFeature;
+class ZQVFeatureData;
+struct ZQVSurfaceRecogOptions;
 
 class ZQVSurfaceStampRecognizer : public ZQVRecogUtil {
  public:
   using FaceList = LumoEntList<QVFACE>;
   using FilletList = LumoList<CflFeature*>;
+
+  // --- surface stamps (feature type 23): a pocket formed into a flat sheet region
+  // 1 with a new surface stamp in *data (the caller's) when the first pocket is a surface stamp
+  // pocket, its fillets turn through less than half a turn and the clue's bottom face is planar
+  // and parallel to the top faces; else 0 with *data null. The first pocket gains the fillets
+  // next to its faces, also when it is then refused. The options are not read.
+  int RecognizeSurfaceStamp(const MOD_FACE& bottomFace, const FaceList& topFaces,
+                            LumoList<QVMcPocketFeature*>& pockets, ZQVSurfaceRecogOptions* options,
+                            ZQVFeatureData** data);
+  // 1 when the first pocket's planar walls differ in inclination against the floor, or it
+  // passes the formed-stamp checks of IsStampPocket; 0 for no or a null first pocket.
+  int IsSurfaceStampPocket(const FaceList& topFaces, LumoList<QVMcPocketFeature*>& pockets);
+  // The bottom face is planar and parallel to the top faces, and no fillet chain of the
+  // fillet faces turns through half a turn.
+  int IsSurfaceStampClue(const MOD_FACE& bottomFace, const FaceList& topFaces,
+                         const FaceList& filletFaces);
+  // Every face of the list has a normal parallel to the face's (either sense); 0 for an empty
+  // list or without face classification.
+  int AreFacesParallelToFace(const MOD_FACE& face, const FaceList& faces);
+  // No fillet chain of the faces (taken with the constituents of their merged faces) turns
+  // through limit - QV_RESABS or more; 1 for an empty list.
+  int AreCflChainAnglesBelow(const FaceList& faces, double limit);
+  // A new surface stamp in *data filled from the pocket; 0 and *data untouched on failure.
+  int CreateSurfaceStampData(const FaceList& topFaces, QVMcPocketFeature* pocket,
+                             ZQVFeatureData** data);
+
+  // --- the checks of a formed stamp's pocket
 
   // 1 when the first pocket of the list (not the later ones) has the shape of a stamp; 0 for an
   // empty list or a null first pocket.

@@ -34,7 +34,10 @@ struct Case {
 
 TEST(StampKindsCheck, ShellsAndSolidsAreValidAndOfTheirThickness) {
   const Case cases[] = {{"square punch 12x12 d4", fx::SquarePunchShell},
-                        {"bridge with legs of 20.6 and 30 degrees", fx::UnequalLegBridgeShell}};
+                        {"bridge with legs of 20.6 and 30 degrees", fx::UnequalLegBridgeShell},
+                        {"louver without corner blends", fx::LouverWithoutBlendsShell},
+                        {"sharp louver", fx::SharpLouverShell},
+                        {"louver with one side wall", fx::OneSideLouverShell}};
   for (const Case& c : cases) {
     const TopoDS_Shape sheet = c.build();
     const TopoDS_Shape solid = fx::ThickenedStamp(sheet);
