@@ -37,8 +37,10 @@ int ZQVFlangedCutoutRecognizer::IsFlangedPocket(const FaceList& topFaces,
 int ZQVFlangedCutoutRecognizer::AreRimEdgesOffset(const FaceList& topFaces,
                                                   const FaceList& rimFillets,
                                                   const FaceList& shell) {
+  // Each face's coedges are walked for the edges it shares: the top faces, which hold every
+  // opening of the sheet, are asked last.
   LumoEntList<QVEDGE> rim, collar;
-  ZQVUtil::GetCommonEdges(topFaces, rimFillets, rim);
+  ZQVUtil::GetCommonEdges(rimFillets, topFaces, rim);
   ZQVUtil::GetCommonEdges(rimFillets, shell, collar);
   if (rim.Count() == 0 || collar.Count() == 0) return 1;
   for (int i = 0; i < rim.Count(); ++i) {

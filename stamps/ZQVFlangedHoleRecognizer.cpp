@@ -32,7 +32,9 @@ void ZQVFlangedHoleRecognizer::GetRimCoedges(const FaceList& topFaces, QVMcPocke
   pocket->GetFeatureFaces(faces);
   ZQVStampUtil::GetCflFeatureFaces(pocket->fillets, fillets);
   faces.AppendUnique(fillets);
-  ZQVUtil::GetCommonCoedges(topFaces, faces, out);
+  // The pocket's faces first: their coedges are walked, not those of the top faces, which hold
+  // every opening of the sheet.
+  ZQVUtil::GetCommonCoedges(faces, topFaces, out);
 }
 
 int ZQVFlangedHoleRecognizer::AreRimEdgesOnOneCircle(const CoedgeList& coedges) {
