@@ -15,12 +15,14 @@
 #include "stamps/ZQVCurveStampRecognizer.h"
 #include "stamps/ZQVFlangedCutoutRecognizer.h"
 #include "stamps/ZQVFlangedHoleRecognizer.h"
+#include "stamps/ZQVLouverStampRecognizer.h"
 #include "stamps/ZQVPocketSearch.h"
 #include "stamps/ZQVPointStampRecognizer.h"
 #include "stamps/ZQVRibRecognizer.h"
 #include "stamps/ZQVStampClue.h"
 #include "stamps/ZQVStampRecognizer.h"
 #include "stamps/ZQVStampUtil.h"
+#include "stamps/ZQVSurfaceStampRecognizer.h"
 
 namespace {
 
@@ -129,6 +131,21 @@ int ZQVStampRecognizer::RecognizePocketKind(int type, const ZQVBlindStampClue* c
       if (!options_.GetCurveStampRecogFlag()) return 0;
       return ZQVCurveStampRecognizer().RecognizeCurveStamp(bottom, topFaces, offered, &direction,
                                                            out);
+    case ZQV_FEATURE_LOUVER_STAMP: {
+      if (!options_.GetLouverStampRecogFlag()) return 0;
+      ZQVLouverRecogOptions louver;
+      louver.protrusion = ProtrusionOf(clue);
+      louver.allowIncomplete = cluePocket;
+      return ZQVLouverStampRecognizer().RecognizeLouverStamp(bottom, topFaces, offered, louver,
+                                                             out);
+    }
+    case ZQV_FEATURE_SURFACE_STAMP: {
+      if (!options_.GetSurfaceStampRecogFlag()) return 0;
+      ZQVSurfaceRecogOptions surface;
+      surface.direction = clue->GetDirection();
+      return ZQVSurfaceStampRecognizer().RecognizeSurfaceStamp(bottom, topFaces, offered, &surface,
+                                                               out);
+    }
     default:  // the bead and the rib were tried before the pocket search
       return 0;
   }

@@ -15,6 +15,7 @@ struct StampView {
   LumoEntList<QVFACE> topSupports;
   std::vector<int> tags;
   mt::SupportSet supports;
+  int sharp = 0;
 };
 
 struct StampRun {
@@ -31,6 +32,7 @@ inline StampView ViewOfStamp(const LumoList<ZQVFeature*>& features, const ZQVSta
   LumoList<int*> orientations;
   stamp.GetSupportFeatures(supports, orientations);
   v.supports = mt::SetOf(features, supports, orientations);
+  v.sharp = stamp.IsSharp();
   return v;
 }
 
