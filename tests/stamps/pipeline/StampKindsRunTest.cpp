@@ -87,7 +87,9 @@ TEST(StampKindsRun, EachStampedPlateGivesItsWallAndOneStampOfItsKind) {
     EXPECT_EQ(2u, r.run.features.size()) << "no bend or flange is left";
     const mt::FeatureView& stamp = r.run.features[stamps[0]];
     EXPECT_EQ(c.type, stamp.type);
-    if (c.topFaces) EXPECT_EQ(c.topFaces, stamp.top.Count());
+    if (c.topFaces) {
+      EXPECT_EQ(c.topFaces, stamp.top.Count());
+    }
     EXPECT_EQ(c.solid ? stamp.top.Count() : 0, stamp.bottom.Count());
     EXPECT_TRUE(stamp.top.Find(fx::FaceAt(body, c.inStamp)));
     EXPECT_TRUE(r.run.features[walls[0]].top.Find(seat));
