@@ -37,6 +37,15 @@ std::vector<gp_Pnt> LoopPolygon(const LoopRec& loop) {
   return points;
 }
 
+// Half the sum of p x dp around the loop's polygon.
+gp_Vec LoopArea(const LoopRec& loop) {
+  const std::vector<gp_Pnt> polygon = LoopPolygon(loop);
+  gp_XYZ sum(0, 0, 0);
+  for (size_t i = 0; i < polygon.size(); ++i)
+    sum += polygon[i].XYZ().Crossed(polygon[(i + 1) % polygon.size()].XYZ());
+  return gp_Vec(0.5 * sum);
+}
+
 }  // namespace
 
 double FaceTol(const FaceRec& f) { return TolPt(f.shape); }
@@ -72,13 +81,9 @@ double LeastNormalDot(FaceRec& f, const gp_Dir& u, double sense,
 }
 
 gp_Vec VectorArea(const FaceRec& f) {
-  gp_XYZ sum(0, 0, 0);
-  for (const LoopRec* loop : f.loops) {
-    const std::vector<gp_Pnt> polygon = LoopPolygon(*loop);
-    for (size_t i = 0; i < polygon.size(); ++i)
-      sum += polygon[i].XYZ().Crossed(polygon[(i + 1) % polygon.size()].XYZ());
-  }
-  return gp_Vec(0.5 * sum);
+  gp_Vec sum(0, 0, 0);
+  for (const LoopRec* loop : f.loops) sum += LoopArea(*loop);
+  return sum;
 }
 
 bool Centroid(const std::vector<FaceRec*>& faces, gp_Pnt& centroid) {
@@ -118,16 +123,20 @@ bool OuterLoopHolds(FaceRec& f, const gp_Pnt& p) {
   return inside;
 }
 
-gp_Pnt NearestToLine(EdgeRec& e, const gp_Pnt& origin, const gp_Dir& d, double& distance) {
+double NearestToLine(EdgeRec& e, const gp_Pnt& origin, const gp_Dir& d, double& distance) {
   EdgeGeomCache& g = EdgeGeomCache::Of(e);
   distance = std::numeric_limits<double>::max();
-  if (!g.hasCurve) return origin;
-  const double step = (g.last - g.first) / kNearestSamples;
+  if (!g.hasCurve) return g.first;
+  // Of samples at one distance (a circle about the line) the one nearest the middle of the edge
+  // wins: away from the edge's ends.
+  const double step = (g.last - g.first) / kNearestSamples, mid = 0.5 * (g.first + g.last);
   double best = g.first;
   for (int i = 0; i <= kNearestSamples; ++i) {
     const double t = g.first + i * step;
     const double dist = LineDistance(g.curve.Value(t), origin, d);
-    if (dist < distance) distance = dist, best = t;
+    const bool tie = std::abs(dist - distance) <= QV_RESABS;
+    if ((!tie && dist < distance) || (tie && std::abs(t - mid) < std::abs(best - mid)))
+      distance = std::min(dist, distance), best = t;
   }
   // Golden-section refinement over the two sample intervals around the best sample.
   double lo = std::max(g.first, best - step), hi = std::min(g.last, best + step);
@@ -139,13 +148,49 @@ gp_Pnt NearestToLine(EdgeRec& e, const gp_Pnt& origin, const gp_Dir& d, double& 
     else
       lo = a;
   }
-  const gp_Pnt refined = g.curve.Value(0.5 * (lo + hi));
-  const double dist = LineDistance(refined, origin, d);
-  if (dist < distance) {
-    distance = dist;
-    return refined;
+  const double refined = 0.5 * (lo + hi);
+  const double dist = LineDistance(g.curve.Value(refined), origin, d);
+  if (dist >= distance) return best;
+  distance = dist;
+  return refined;
+}
+
+// The move runs across the edge within the face along n x tangent: the face lies to the left
+// of its coedges seen from outside. Imported edges may lie off their face by their tolerance,
+// hence the larger move. On a canonical plane the normal is the plane's and the moved point
+// stays in it.
+bool MovedIntoFace(CoedgeRec& c, double t, double by, gp_Pnt& out) {
+  EdgeGeomCache& e = EdgeGeomCache::Of(*c.edge);
+  FaceRec* f = c.face();
+  if (!e.hasCurve || !f) return false;
+  gp_Pnt p;
+  gp_Vec tangent;
+  e.curve.D1(t, p, tangent);
+  if (tangent.Magnitude() < QV_KERN_RESNOR) return false;
+  FaceGeomCache& g = FaceGeomCache::Of(*f);
+  by = std::max(by, 2.0 * std::max(e.tol, g.tol));  // beyond the edge's tolerance band
+  const double mid = 0.5 * (e.first + e.last), slide = 4.0 * by / tangent.Magnitude();
+  if (p.Distance(e.curve.Value(e.first)) < 4.0 * by ||
+      p.Distance(e.curve.Value(e.last)) < 4.0 * by) {
+    t = t < mid ? std::min(mid, t + slide) : std::max(mid, t - slide);
+    e.curve.D1(t, p, tangent);
   }
-  return g.curve.Value(best);
+  if (c.reversed()) tangent.Reverse();
+  const bool plane = IsPlane(g);
+  double distance = 0.0;
+  gp_Dir n = g.Canonical().axis;
+  if (!plane) {
+    const gp_Pnt2d uv = g.Project(p, distance);
+    if (!g.OutwardNormal(uv.X(), uv.Y(), n)) return false;
+  }
+  gp_Vec inward = gp_Vec(n).Crossed(tangent);
+  if (inward.Magnitude() < QV_KERN_RESNOR) return false;
+  out = p.Translated(by / inward.Magnitude() * inward);
+  if (!plane) {
+    const gp_Pnt2d uv = g.Project(out, distance);
+    out = g.surface.Value(uv.X(), uv.Y());
+  }
+  return true;
 }
 
 }  // namespace qv

@@ -46,8 +46,15 @@ bool Centroid(const std::vector<FaceRec*>& faces, gp_Pnt& centroid);
 // the face or in one of its openings; the loop's curves are taken as polygons).
 bool OuterLoopHolds(FaceRec& f, const gp_Pnt& p);
 
-// The point of the edge nearest to the line (origin, d) and its distance to the line.
-gp_Pnt NearestToLine(EdgeRec& e, const gp_Pnt& origin, const gp_Dir& d, double& distance);
+// The parameter of the point of the edge nearest to the line (origin, d), and its distance to
+// the line.
+double NearestToLine(EdgeRec& e, const gp_Pnt& origin, const gp_Dir& d, double& distance);
+
+// The point at parameter t of the coedge's edge moved by `by` (at least twice the edge's and
+// the face's tolerance) across the edge into the coedge's face, back on the face's surface. Next to
+// the edge's ends, where another edge bounds the face, the point first slides along the edge by 4
+// `by` away from them. False where the face has no normal or the edge no tangent.
+bool MovedIntoFace(CoedgeRec& c, double t, double by, gp_Pnt& out);
 
 // Point tolerance of a face record.
 double FaceTol(const FaceRec& f);

@@ -118,7 +118,8 @@ QVOutcome QVMcPocketFindTopCoEdgesOfPocket(const QVFACE& face,
 
 // Appends the pockets grown from the bottom face (planar, or the curved floor patch of a
 // pocket), one per rim level, lowest first. Nothing when no wall rises from the face to a
-// rim face on the options' side.
+// rim face on the options' side, when no rim face surrounds the face (the end face of an
+// upright leg is no rim) or when the walk passes more than 2000 faces.
 QVOutcome QVMcPocketRecognizePocketsFromFace(const QVFACE& face,
                                              const QVMcPocketRecognitionOptions& options,
                                              LumoList<QVMcPocketFeature*>& out);

@@ -2,7 +2,9 @@
 // top face's for a through pocket) from the opening into the pocket; the depth is measured
 // from the rim of the opening, at the point of the shared end faces nearest to the axis line
 // through the floor's centroid. That nearest point lies on the opening's edge, so only the
-// edges the shared end faces share with the pocket's other faces are searched.
+// edges the shared end faces share with the pocket's other faces are searched; it is then
+// moved off the edge into its face, where it lies on the face without a classification of the
+// point (slow on faces with many openings).
 #include "framework/lib/pocket/QVPocketParameterizer.h"
 
 #include <limits>
@@ -62,47 +64,25 @@ gp_Pnt MeanPointOnFace(const std::vector<qv::FaceRec*>& faces) {
   return gp_Pnt(sum / static_cast<double>(faces.size()));
 }
 
-// The edges of the shared end faces that they share with the pocket's other faces (all their
-// edges when they share none).
-std::vector<std::pair<qv::FaceRec*, qv::EdgeRec*>> OpeningEdges(const QVUtilPocketFeature& p) {
+// The coedges of the shared end faces along edges they share with the pocket's other faces
+// (all their coedges when they share none).
+std::vector<qv::CoedgeRec*> OpeningCoedges(const QVUtilPocketFeature& p) {
   qv::FaceSet pocket;
   for (const LumoEntList<QVFACE>* list : {&p.GetCreatedEndFaces(), &p.GetCreatedShellFaces(),
                                           &p.GetSharedShellFaces(), &p.GetEndFilletFaces()})
     for (qv::FaceRec* f : Records(*list)) pocket.insert(f);
-  std::vector<std::pair<qv::FaceRec*, qv::EdgeRec*>> shared, all;
+  std::vector<qv::CoedgeRec*> shared, all;
   for (qv::FaceRec* f : Records(p.GetSharedEndFaces())) {
     for (const qv::LoopRec* loop : f->loops) {
-      for (const qv::CoedgeRec* c : loop->coedges) {
+      for (qv::CoedgeRec* c : loop->coedges) {
         if (c->edge->degenerated) continue;
-        all.emplace_back(f, c->edge);
+        all.push_back(c);
         for (const qv::FaceRec* g : c->edge->faces)
-          if (pocket.count(g)) shared.emplace_back(f, c->edge);
+          if (pocket.count(g)) shared.push_back(c);
       }
     }
   }
   return shared.empty() ? all : shared;
-}
-
-// p moved by kInset across the face away from the line (or towards it when that leaves the
-// face), back on the face's surface; false when neither lies on the face.
-bool InsetOnFace(qv::FaceRec* f, const gp_Pnt& p, const gp_Pnt& origin, const gp_Dir& axis,
-                 QVPosition& out) {
-  const MOD_FACE face(qv::HandleOf(f));
-  gp_Vec away(origin, p);
-  away -= away.Dot(gp_Vec(axis)) * gp_Vec(axis);
-  const gp_Vec n = qv::ToVec(face.normal(qv::ToPosition(p)));
-  away -= away.Dot(n) * n;
-  if (away.Magnitude() < QV_KERN_RESNOR) return false;
-  away.Normalize();
-  for (double sign : {1.0, -1.0}) {
-    const QVPosition q =
-        face.geometry().GetClosestPoint(qv::ToPosition(p.Translated(sign * kInset * away)));
-    if (face.isOnFace(q, 0)) {
-      out = q;
-      return true;
-    }
-  }
-  return false;
 }
 
 }  // namespace
@@ -131,17 +111,16 @@ int QVPocketParameterizer::GetPocketDepth(const QVUtilPocketFeature& pocket,
     gp_Pnt centroid;
     if (axis.len() < 0.5 || !qv::Centroid(InnerFaces(pocket), centroid)) return 0;
     const gp_Dir a = qv::ToVec(axis);
-    double best = std::numeric_limits<double>::max();
-    qv::FaceRec* face = nullptr;
-    gp_Pnt nearest;
-    for (const auto& fe : OpeningEdges(pocket)) {
+    double best = std::numeric_limits<double>::max(), param = 0.0;
+    qv::CoedgeRec* rim = nullptr;
+    for (qv::CoedgeRec* c : OpeningCoedges(pocket)) {
       double distance = 0.0;
-      const gp_Pnt p = qv::NearestToLine(*fe.second, centroid, a, distance);
-      if (distance < best - QV_RESABS) best = distance, face = fe.first, nearest = p;
+      const double t = qv::NearestToLine(*c->edge, centroid, a, distance);
+      if (distance < best - QV_RESABS) best = distance, rim = c, param = t;
     }
-    QVPosition onFace;
-    if (!face || !InsetOnFace(face, nearest, centroid, a, onFace)) return 0;
-    p1 = onFace;
+    gp_Pnt inside;
+    if (!rim || !qv::MovedIntoFace(*rim, param, kInset, inside)) return 0;
+    p1 = qv::ToPosition(inside);
     p2 = qv::ToPosition(centroid);
     depth = (p2 - p1) % axis;
     return 1;

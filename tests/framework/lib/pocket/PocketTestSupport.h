@@ -8,6 +8,7 @@
 #include <cmath>
 #include <gp_Pnt.hxx>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "framework/lib/QVSession.h"
@@ -25,7 +26,9 @@ namespace pockett {
 // before it asks for pockets.
 class AttributedBody {
  public:
-  explicit AttributedBody(const TopoDS_Shape& shape) : body_(fx::Body(shape)) {
+  explicit AttributedBody(const TopoDS_Shape& shape) : AttributedBody(fx::Body(shape)) {}
+  // Takes the body over.
+  explicit AttributedBody(QVHostBody body) : body_(std::move(body)) {
     CflInitializeSession();
     McPocketInitializeSession();
     LumoEntList<QVFACE> faces;
