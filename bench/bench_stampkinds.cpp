@@ -1,168 +1,208 @@
-// What the bead, rib and flanged-hole recognisers cost. The bead and rib clue searches run over
-// every face of thelio-major-internal.step against reading that STEP file (target under 10 %);
-// the flanged holes are recognised from the through pockets of a plate with 25, 100 and 400 of
-// them (target: cost per hole flat). The body, its fillets and face classification are made once
-// and not timed.
+// What each stamp kind's recognition costs from its pocket: plates of 25, 100 and 400 stamps
+// of one kind (the kind's stamped plate of the fixtures repeated on a grid, as one sheet body),
+// every stamp recognised by its kind's recogniser from the pockets of its floor with the
+// pocket's shared end faces as the clue's top faces. The fillet recognition, the face
+// classification and the pockets are made before the timing; the per_stamp cost should stay
+// flat from 25 to 400.
 #include <benchmark/benchmark.h>
 
+#include <BRepBuilderAPI_Sewing.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <cmath>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "analysis/ZQVTopFaceRecognizer.h"
 #include "bench/BenchUtil.h"
-#include "features/ZQVFeatureData.h"
+#include "features/ZQVBridgeStampData.h"
+#include "features/ZQVStampOptions.h"
+#include "framework/host/QVHost.h"
+#include "framework/host/QVHost_occt.h"
+#include "framework/lib/QVSession.h"
 #include "framework/lib/cfl/Cfl.h"
 #include "framework/lib/pocket/QVMcPocket.h"
-#include "stamps/ZQVBeadStampRecognizer.h"
-#include "stamps/ZQVFlangedHoleRecognizer.h"
-#include "stamps/ZQVPocketSearch.h"
-#include "stamps/ZQVRibRecognizer.h"
-#include "stamps/ZQVStampClue.h"
-#include "tests/fixtures/FlangedHoleFixtures.h"
+#include "framework/mil/MODBody.h"
+#include "framework/mil/MODFace.h"
+#include "stamps/ZQVBridgeStampRecognizer.h"
+#include "stamps/ZQVCurveStampRecognizer.h"
+#include "stamps/ZQVLouverStampRecognizer.h"
+#include "stamps/ZQVPointStampRecognizer.h"
+#include "stamps/ZQVSurfaceStampRecognizer.h"
+#include "tests/fixtures/FixtureUtil.h"
+#include "tests/fixtures/StampBodies.h"
+#include "tests/fixtures/StampKinds.h"
 
 namespace {
 
 using FaceList = LumoEntList<QVFACE>;
+using PocketList = LumoList<QVMcPocketFeature*>;
 
-// A body of the shape with its fillets attributed and its faces classified from its largest
-// planar face, released in reverse order.
-class Region {
- public:
-  explicit Region(const TopoDS_Shape& shape) : body_(qv::MakeBody(shape)) {
-    CflInitializeSession();
-    MOD_BODY(body_.get()).all_faces(faces_);
-    const bench::Sheet sheet = bench::MeasureSheet(body_.get());
-    CflFilletControls controls;
-    controls.includeChamfers = 1;
-    CflRecognizeFilletsLocal(faces_, fillets_, controls);
-    CflAddFeatureFaceAttribs(fillets_);
-    ZQVTopFaceRecognizer::CreateInstance(faces_, sheet.reference, sheet.thickness);
-    top_ = sheet.reference;
-  }
-  ~Region() {
-    ZQVTopFaceRecognizer::DestroyInstance();
-    CflDeleteFeatures(fillets_);
-    CflTerminateSession();
-  }
-  const FaceList& faces() const { return faces_; }
-  const QVFACE& top() const { return top_; }
-
- private:
-  QVHostBody body_;
-  FaceList faces_;
-  LumoList<CflFeature*> fillets_;
-  QVFACE top_;
+// One kind: the plate with one of its stamps, the height of the stamp's floor and the kind's
+// recogniser, called on the floor, the top faces and the pockets.
+struct Kind {
+  TopoDS_Shape (*cell)();
+  double floorZ;
+  std::function<int(const MOD_FACE&, const FaceList&, PocketList&, ZQVFeatureData**)> recognize;
 };
 
-void DeleteClues(LumoList<ZQVStampClue*>& clues) {
-  for (int i = 0; i < clues.Count(); ++i) delete clues[i];
-  clues.Clear();
+const std::map<std::string, Kind>& Kinds() {
+  static const std::map<std::string, Kind> kinds = {
+      {"point",
+       {fx::RoundDimpleShell, -4.0,
+        [](const MOD_FACE& f, const FaceList& t, PocketList& p, ZQVFeatureData** out) {
+          ZQVStampDirection d;
+          return ZQVPointStampRecognizer().RecognizePointStamp(f, t, p, &d, out);
+        }}},
+      {"curve",
+       {fx::ObroundGrooveShell, -4.0,
+        [](const MOD_FACE& f, const FaceList& t, PocketList& p, ZQVFeatureData** out) {
+          ZQVStampDirection d;
+          return ZQVCurveStampRecognizer().RecognizeCurveStamp(f, t, p, &d, out);
+        }}},
+      {"bridge",
+       {fx::BridgeShell, -3.0,
+        [](const MOD_FACE& f, const FaceList& t, PocketList& p, ZQVFeatureData** out) {
+          return ZQVBridgeStampRecognizer().RecognizeBridgeStamp(f, t, p, ZQVBridgeRecogOptions(),
+                                                                 out);
+        }}},
+      {"louver",
+       {fx::LouverWithoutBlendsShell, -3.0,
+        [](const MOD_FACE& f, const FaceList& t, PocketList& p, ZQVFeatureData** out) {
+          return ZQVLouverStampRecognizer().RecognizeLouverStamp(f, t, p, ZQVLouverRecogOptions(),
+                                                                 out);
+        }}},
+      {"surface",
+       {fx::SquarePunchShell, -4.0,
+        [](const MOD_FACE& f, const FaceList& t, PocketList& p, ZQVFeatureData** out) {
+          return ZQVSurfaceStampRecognizer().RecognizeSurfaceStamp(f, t, p, nullptr, out);
+        }}},
+  };
+  return kinds;
 }
 
-// Runs the clue search over every face of the corpus part.
-void FindCluesOnPart(benchmark::State& state,
-                     void (*find)(const FaceList&, LumoList<ZQVStampClue*>&)) {
-  if (bench::SkipWithoutPart(state)) return;
-  const Region region(bench::Part());
-  int found = 0;
-  for (auto _ : state) {
-    LumoList<ZQVStampClue*> clues;
-    find(region.faces(), clues);
-    found = clues.Count();
-    DeleteClues(clues);
+// The kind's plate repeated on a k x k grid of pitch 100 (n = k * k stamps), sewn into one
+// shell whose coplanar faces are unified: one top face around all the stamps, as a pressed
+// sheet has it.
+const TopoDS_Shape& Plate(const std::string& kind, int stamps) {
+  static std::map<std::string, TopoDS_Shape> plates;
+  TopoDS_Shape& plate = plates[kind + std::to_string(stamps)];
+  if (!plate.IsNull()) return plate;
+  const TopoDS_Shape cell = Kinds().at(kind).cell();
+  const int k = static_cast<int>(std::lround(std::sqrt(stamps)));
+  BRepBuilderAPI_Sewing sewing(1e-6);
+  for (int i = 0; i < k; ++i)
+    for (int j = 0; j < k; ++j) {
+      gp_Trsf move;
+      move.SetTranslation(gp_Vec(fx::kStampPlateSide * i, fx::kStampPlateSide * j, 0));
+      sewing.Add(BRepBuilderAPI_Transform(cell, move, true).Shape());
+    }
+  sewing.Perform();
+  plate = fx::Unified(sewing.SewedShape());
+  return plate;
+}
+
+// The stamps' floors: the planar faces facing up at the floor's height.
+FaceList Floors(const QVBODY& body, double z) {
+  FaceList faces, floors;
+  MOD_BODY(body).all_faces(faces);
+  for (int i = 0; i < faces.Count(); ++i) {
+    const MOD_FACE f(faces[i]);
+    if (f.IsPlanar() == 1 && f.planar_normal().z() > 0.5 &&
+        std::abs(f.getPointOnFace().z() - z) < 1e-6)
+      floors.Add(faces[i]);
   }
-  state.counters["faces"] = region.faces().Count();
-  state.counters["clues"] = found;
+  return floors;
 }
 
-void BM_BeadClues(benchmark::State& state) {
-  FindCluesOnPart(state, ZQVBeadStampRecognizer::FindBeadClues);
-}
-
-void BM_RibClues(benchmark::State& state) {
-  FindCluesOnPart(state, ZQVRibRecognizer::FindRibClues);
-}
-
-// The through pockets of every opening in the plate's top face; the caller deletes them.
-LumoList<QVMcPocketFeature*> ThroughPockets(const QVFACE& top) {
-  LumoList<McThroughPocketClue*> openings;
-  QVMcPocketFindTopCoEdgesOfPocket(top, ZQVPocketSearch::TopCoedgeOptions(), openings);
-  LumoList<QVMcPocketFeature*> pockets;
-  for (int i = 0; i < openings.Count(); ++i) {
-    QVMcPocketFeature* pocket = nullptr;
-    QVMcPocketRecognizeThroughPockets(top, openings[i]->topCoedges,
-                                      ZQVPocketSearch::ThroughOptions(1), pocket);
-    if (pocket) pockets.Add(pocket);
+// The pockets of every floor, in floor order.
+struct FloorPockets {
+  std::vector<PocketList> lists;
+  std::vector<FaceList> tops;
+  explicit FloorPockets(const FaceList& floors) : lists(floors.Count()), tops(floors.Count()) {
+    const QVMcPocketRecognitionOptions options;
+    for (int i = 0; i < floors.Count(); ++i) {
+      QVMcPocketRecognizePocketsFromFace(floors[i], options, lists[i]);
+      if (lists[i].Count() > 0) lists[i][0]->GetSharedEndFaces(tops[i]);
+    }
   }
-  ZQVPocketSearch::DeleteThroughPocketClues(openings);
-  return pockets;
-}
-
-enum class Timed {
-  kShapeTests,   // the flanged-pocket and round-rim tests alone
-  kRecognition,  // the recognition with its data
-  kWithPockets,  // finding the through pockets, then the recognition
+  ~FloorPockets() {
+    for (PocketList& list : lists)
+      for (int i = 0; i < list.Count(); ++i) {
+        QVMcPocketFeature* pocket = list[i];
+        QVMcPocketDeleteFeature(pocket);
+      }
+  }
 };
 
-// 1 when the pocket passes the tests timed, with the data made and deleted when they include it.
-int FlangedHole(const FaceList& top, QVMcPocketFeature* pocket, Timed timed) {
-  ZQVFlangedHoleRecognizer hole;
-  if (timed == Timed::kShapeTests)
-    return hole.IsFlangedPocket(top, pocket) && hole.IsRimCircular(top, pocket);
-  ZQVFeatureData* data = nullptr;
-  const int found = hole.RecognizeFlangedHole(top, pocket, nullptr, &data);
-  delete data;
-  return found;
-}
-
-// Recognises the flanged hole of every through pocket of the plate.
-void RecognizeFlangedHoles(benchmark::State& state, Timed timed) {
-  const bool pockets = timed == Timed::kWithPockets;
-  const int holes = static_cast<int>(state.range(0));
-  const Region region(fx::FlangedHoleGridShell(holes));
-  const FaceList top = FaceList().Add(region.top());
-  LumoList<QVMcPocketFeature*> prepared = ThroughPockets(region.top());
-  int found = 0;
-  for (auto _ : state) {
-    LumoList<QVMcPocketFeature*> own;
-    if (pockets) own = ThroughPockets(region.top());
-    const LumoList<QVMcPocketFeature*>& list = pockets ? own : prepared;
-    found = 0;
-    for (int i = 0; i < list.Count(); ++i) found += FlangedHole(top, list[i], timed);
-    ZQVPocketSearch::DeletePockets(own);
+// The timed work: every floor's stamp recognised and deleted; answers how many were made.
+int RecognizeAll(const Kind& kind, const FaceList& floors, FloorPockets& pockets) {
+  int made = 0;
+  for (int i = 0; i < floors.Count(); ++i) {
+    ZQVFeatureData* stamp = nullptr;
+    made += kind.recognize(floors[i], pockets.tops[i], pockets.lists[i], &stamp);
+    delete stamp;
   }
-  ZQVPocketSearch::DeletePockets(prepared);
-  if (found != holes) state.SkipWithError("not every hole was recognised");
-  state.counters["holes"] = found;
-  state.counters["per_hole"] = benchmark::Counter(
-      holes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.SetComplexityN(holes);
+  return made;
 }
 
-void BM_FlangedHoleShapeTests(benchmark::State& state) {
-  RecognizeFlangedHoles(state, Timed::kShapeTests);
-}
-void BM_FlangedHoles(benchmark::State& state) { RecognizeFlangedHoles(state, Timed::kRecognition); }
-void BM_FlangedHolesWithPockets(benchmark::State& state) {
-  RecognizeFlangedHoles(state, Timed::kWithPockets);
+void BM_StampKind(benchmark::State& state, const std::string& name) {
+  const Kind& kind = Kinds().at(name);
+  const int stamps = static_cast<int>(state.range(0));
+  const QVHostBody body(qv::MakeBody(Plate(name, stamps)));
+  CflInitializeSession();
+  McPocketInitializeSession();
+  LumoEntList<QVFACE> all;
+  MOD_BODY(body.get()).all_faces(all);
+  LumoList<CflFeature*> fillets;
+  CflRecognizeFilletsLocal(all, fillets, CflFilletControls());
+  CflAddFeatureFaceAttribs(fillets);
+  const bench::Sheet sheet = bench::MeasureSheet(body.get());
+  ZQVTopFaceRecognizer::CreateInstance(all, sheet.reference, 1.0);
+  const FaceList floors = Floors(body.get(), kind.floorZ);
+  {
+    FloorPockets warm(floors);  // fills the caches the recognition reads
+    RecognizeAll(kind, floors, warm);
+  }
+  int made = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto pockets = std::make_unique<FloorPockets>(floors);
+    state.ResumeTiming();
+    made = RecognizeAll(kind, floors, *pockets);
+    state.PauseTiming();
+    pockets.reset();
+    state.ResumeTiming();
+  }
+  ZQVTopFaceRecognizer::DestroyInstance();
+  CflDeleteFeatures(fillets);
+  McPocketTerminateSession(QVBODY());
+  CflTerminateSession();
+  state.counters["stamps"] = floors.Count();
+  state.counters["made"] = made;
+  state.counters["per_stamp"] = benchmark::Counter(
+      floors.Count(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.SetComplexityN(stamps);
 }
 
-// The plates of 25, 100 and 400 holes, with the linear fit printed after them.
-void HoleCounts(benchmark::internal::Benchmark* b) {
-  b->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+void StampCounts(benchmark::internal::Benchmark* b) {
+  b->Arg(25)
+      ->Arg(100)
+      ->Arg(400)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(3)
+      ->Complexity(benchmark::oN);
 }
 
-BENCHMARK(bench::BM_StepRead)->Name("BM_StepRead")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BeadClues)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RibClues)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FlangedHoleShapeTests)->Apply(HoleCounts);
-BENCHMARK(BM_FlangedHoles)->Apply(HoleCounts);
-BENCHMARK(BM_FlangedHolesWithPockets)->Apply(HoleCounts);
+BENCHMARK_CAPTURE(BM_StampKind, point, std::string("point"))->Apply(StampCounts);
+BENCHMARK_CAPTURE(BM_StampKind, curve, std::string("curve"))->Apply(StampCounts);
+BENCHMARK_CAPTURE(BM_StampKind, bridge, std::string("bridge"))->Apply(StampCounts);
+BENCHMARK_CAPTURE(BM_StampKind, louver, std::string("louver"))->Apply(StampCounts);
+BENCHMARK_CAPTURE(BM_StampKind, surface, std::string("surface"))->Apply(StampCounts);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return bench::RunBenchmarks(argc, argv, [](const bench::RatioReporter& reporter) {
-    reporter.PrintRatio("BM_BeadClues", "BM_StepRead", "bead clues / STEP read", 10.0);
-    reporter.PrintRatio("BM_RibClues", "BM_StepRead", "rib clues / STEP read", 10.0);
-  });
+  return bench::RunBenchmarks(argc, argv, [](const bench::RatioReporter&) {});
 }

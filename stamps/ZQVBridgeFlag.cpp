@@ -35,11 +35,12 @@ int ZQVBridgeStampRecognizer::AreSidesLinkedAlongTopFaces(const FaceList& topFac
 
 void ZQVBridgeStampRecognizer::GetSideTopEdges(const FaceList& sideFaces, const FaceList& topFaces,
                                                EdgeList& first, EdgeList& second) {
-  const FaceList nextToTop = ZQVUtil::GetAdjacentFacesOfList(topFaces);
+  // A side face is taken when it touches a top face: asked of the side face, so that the cost
+  // does not grow with the other stamps around the top faces.
   FaceList done;
   for (int i = 0; i < sideFaces.Count(); ++i) {
     const QVFACE s = sideFaces[i];
-    if (!nextToTop.Find(s) || done.Find(s)) continue;
+    if (done.Find(s) || !ZQVUtil::IsAdjacentToAnyFace(s, topFaces)) continue;
     const QVMergedFace* merged = CreateMergedFace(s);
     if (!merged) continue;
     FaceList constituents;

@@ -52,6 +52,9 @@ int ZQVBridgeStampRecognizer::RecognizeBridgeFromPocket(const FaceList& topFaces
   if (!util.AreFacesEquallyInclinedToPocketEnd(pocket, shell, inclination) ||
       !util.HasNoOtherPlaneWithSameNormal(shell))
     return 0;
+  // A pocket with one side only is refused with the side check: a test accepting it from the
+  // stamp's top support faces could only run here, before the stamp has any, so it would accept
+  // nothing and is not made.
   auto data = std::make_unique<ZQVBridgeStampData>();
   if (!SetBridgeMergedFaces(topFaces, pocket, data.get()) ||
       !AreSideFilletsAlike(data.get(), filletTol) ||

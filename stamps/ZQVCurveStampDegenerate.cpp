@@ -76,14 +76,7 @@ int ZQVCurveStampRecognizer::HasPlanarSheetSideNeighbour(const FaceList& filletF
 
 void ZQVCurveStampRecognizer::CollectStampFaces(const FaceList& filletFaces,
                                                 const FaceList& topFaces, FaceList& out) {
-  out.AppendUnique(filletFaces);
-  ZQVStampUtil util;
-  for (int i = 0; i < out.Count(); ++i) {
-    FaceList smooth;
-    ZQVUtil::GetAdjacentFaces(out[i], smooth);
-    util.FilterFacesByCommonEdgeConvexity(out[i], smooth, 0);
-    out.AppendUnique(ZQVUtil::SelectTopOrBottomFaces(smooth));
-  }
+  zqv_stamp::GrowAcrossSmoothConcaveEdges(filletFaces, true, out);
   FaceList grown;
   for (int i = 0; i < out.Count(); ++i) {
     if (filletFaces.Find(out[i])) continue;

@@ -64,8 +64,10 @@ int ZQVLouverStampRecognizer::RecognizeLouverFromPockets(PocketList& pockets,
 int ZQVLouverStampRecognizer::DoEndFacesAvoidClueFaces(QVMcPocketFeature* pocket,
                                                        const FaceList& topFaces) {
   if (!pocket) return 0;
+  // Asked from the floor's side, whose edges are few: the top faces' edges run round every stamp
+  // of the sheet. Whether any edge is shared does not depend on the side asked.
   LumoEntList<QVEDGE> common;
-  ZQVUtil::GetCommonEdges(topFaces, pocket->GetCreatedEndFaces(), common);
+  ZQVUtil::GetCommonEdges(pocket->GetCreatedEndFaces(), topFaces, common);
   return common.Count() == 0 ? 1 : 0;
 }
 
@@ -76,6 +78,8 @@ int ZQVLouverStampRecognizer::ExtendsBeyondEndBox(QVMcPocketFeature* pocket,
   const QVPosition point = top.GetPointOnFace();
   const QVBox floorBox = QVFaceUtil::GetUnionBox(pocket->GetCreatedEndFaces());
   const QVBox box = floorBox | QVFaceUtil::GetProjectedBox(floorBox, point, top.GetNormal(point));
+  // The top faces are tested against the box as the pocket's faces are: they are no pocket faces,
+  // so asking whether they are among the overlapping pocket faces would pass every pocket.
   FaceList pocketFaces;
   ZQVStampUtil::GetPocketFeatureFaces(pocket, pocketFaces);
   return AllOverlap(pocketFaces, box) && AllOverlap(topFaces, box) ? 0 : 1;

@@ -29,14 +29,7 @@ int ZQVPointStampRecognizer::CollectDegenerateStampFaces(const FaceList& bottomF
 
 void ZQVPointStampRecognizer::CollectStampFaces(const FaceList& seedFaces, const FaceList& topFaces,
                                                 FaceList& out) {
-  out.AppendUnique(seedFaces);
-  ZQVStampUtil util;
-  for (int i = 0; i < out.Count(); ++i) {
-    FaceList smooth;
-    ZQVUtil::GetAdjacentFaces(out[i], smooth);
-    util.FilterFacesByCommonEdgeConvexity(out[i], smooth, 0);
-    out.AppendUnique(smooth);
-  }
+  zqv_stamp::GrowAcrossSmoothConcaveEdges(seedFaces, false, out);
   FaceList ring;
   for (int i = 0; i < out.Count(); ++i)
     if (!seedFaces.Find(out[i])) ring.Add(out[i]);

@@ -36,6 +36,17 @@ void AddPlanarSupports(const MOD_FACE& face, const FaceList& skip, FaceList& out
     if (!skip.Find(supports[i]) && PropertyKind(supports[i]) == 0) out.AddUnique(supports[i]);
 }
 
+void GrowAcrossSmoothConcaveEdges(const FaceList& seeds, bool sheetSidesOnly, FaceList& out) {
+  out.AppendUnique(seeds);
+  ZQVStampUtil util;
+  for (int i = 0; i < out.Count(); ++i) {
+    FaceList smooth;
+    ZQVUtil::GetAdjacentFaces(out[i], smooth);
+    util.FilterFacesByCommonEdgeConvexity(out[i], smooth, 0);
+    out.AppendUnique(sheetSidesOnly ? ZQVUtil::SelectTopOrBottomFaces(smooth) : smooth);
+  }
+}
+
 int StoreStampOfFaces(const FaceList& topFaces, const FaceList& stampFaces, ZQVFeatureData* stamp,
                       ZQVFeatureData** out) {
   std::unique_ptr<ZQVFeatureData> held(stamp);

@@ -26,6 +26,11 @@ int IsAnyFaceAdjacent(const FaceList& a, const FaceList& b);
 // property kind 0 and is neither in out nor in skip.
 void AddPlanarSupports(const MOD_FACE& face, const FaceList& skip, FaceList& out);
 
+// Appends the seeds to out (each once), then, for each face of out in order, also those
+// appended meanwhile, its neighbours across smooth concave or neutral edges (codes 3 and 4),
+// only the sheet-side ones when sheetSidesOnly is set.
+void GrowAcrossSmoothConcaveEdges(const FaceList& seeds, bool sheetSidesOnly, FaceList& out);
+
 // Classifies the stamp faces (one side) and their opposite faces (the other) into the entities
 // of the new stamp, the top faces deciding which side is the top, and stores the stamp in *out.
 // On a solid every stamp face needs an opposite face. On failure, and without face

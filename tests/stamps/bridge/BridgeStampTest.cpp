@@ -10,6 +10,7 @@
 #include "features/ZQVBridgeStampData.h"
 #include "framework/lib/QVMergedFace.h"
 #include "framework/lib/cfl/CflFeatureData.h"
+#include "framework/mil/MODCoedge.h"
 #include "stamps/ZQVBridgeStampRecognizer.h"
 #include "stamps/ZQVStampFilletGroups.h"
 #include "tests/fixtures/StampBodies.h"
@@ -146,6 +147,37 @@ TEST(BridgeStamp, PocketsThatAreNoBridge) {
                    scope.At(kFloor), FaceList(), pockets.list, ZQVBridgeRecogOptions(), &out))
       << "no top faces";
   EXPECT_EQ(nullptr, out);
+}
+
+TEST(BridgeStamp, SidesLinkOnlyThroughStraightParallelRuns) {
+  st::StampScope scope(fx::BridgeShell(), kTop);
+  const Bridge b = Recognize(scope, kFloor, ZQVBridgeRecogOptions());
+  ASSERT_EQ(1, b.result);
+  ZQVBridgeStampRecognizer bridge;
+  const FaceList top = scope.Faces({kTop});
+  FaceList sideFaces;
+  b.bridge()->GetSideAndFilletFaces(sideFaces);
+  LumoEntList<QVEDGE> first, second;
+  bridge.GetSideTopEdges(sideFaces, top, first, second);
+  ASSERT_EQ(1, first.Count()) << "the rim fillet's edge on the top face";
+  ASSERT_EQ(1, second.Count());
+  LumoEntList<QVCOEDGE> a, c;
+  bridge.GetCoedgesOnFaces(first, top, a);
+  bridge.GetCoedgesOnFaces(second, top, c);
+  ASSERT_EQ(1, a.Count());
+  EXPECT_EQ(top[0], MOD_COEDGE(a[0]).owner_face().entity());
+  EXPECT_EQ(1, bridge.AreCoedgeSetsLinked(a, c)) << "along a lance";
+  EXPECT_EQ(1, bridge.AreCoedgeSetsLinked(c, a));
+  EXPECT_EQ(0, bridge.AreCoedgeSetsLinked(a, LumoEntList<QVCOEDGE>())) << "nothing to reach";
+  // A run must start on a straight coedge: the dimple's rim circle on the top face starts none.
+  st::StampScope dimple(fx::RoundDimpleShell(), kTop);
+  LumoEntList<QVCOEDGE> circle;
+  MOD_FACE(dimple.At(kTop)).all_coedges(circle);
+  MOD_COEDGE round;
+  for (int i = 0; i < circle.Count() && round.IsNull(); ++i)
+    if (MOD_COEDGE(circle[i]).curve_type() == 1) round = MOD_COEDGE(circle[i]);
+  ASSERT_FALSE(round.IsNull());
+  EXPECT_EQ(0, bridge.IsLinkedByStraightRun(round, LumoEntList<QVCOEDGE>().Add(round.entity()), 1));
 }
 
 TEST(BridgeFillets, ListsMatchGroupByGroup) {

@@ -212,6 +212,8 @@ struct CurveCase {
   std::vector<gp_Pnt> top;     // the clue's top faces
   std::vector<gp_Pnt> others;  // the sheet faces not in the stamp beside the top faces
   bool stamp;
+  int direction = ZQVStampDirection::kDepression;
+  int side = 1;  // of the pocket search: 0 for a stamp raised from a sheet
 };
 
 TopoDS_Shape Solid(TopoDS_Shape (*shell)()) { return fx::ThickenedStamp(shell()); }
@@ -241,6 +243,25 @@ TEST(CurveStampRecognition, RingAndBandStampsAndTheirNearMisses) {
        {kIsland},
        true},
       {"ring groove, sheet", fx::RingGrooveShell, false, kRingFloor, {kTop}, {kIsland}, true},
+      {"obround groove raised from a sheet",
+       [] { return fx::ObroundGrooveShell().Reversed(); },
+       false,
+       kObFloor,
+       {kTop},
+       {},
+       true,
+       ZQVStampDirection::kProtrusion,
+       0},
+      // Its rim meets the top face in smooth concave edges, which a depression's rim may not.
+      {"obround groove raised, asked as a depression",
+       [] { return fx::ObroundGrooveShell().Reversed(); },
+       false,
+       kObFloor,
+       {kTop},
+       {},
+       false,
+       ZQVStampDirection::kDepression,
+       0},
       {"arc band, sheet", fx::ArcBandShell, false, kArcFloor, {kTop}, {}, false},
       {"square punch, solid",
        [] { return Solid(fx::SquarePunchShell); },
@@ -263,11 +284,12 @@ TEST(CurveStampRecognition, RingAndBandStampsAndTheirNearMisses) {
     SCOPED_TRACE(c.name);
     st::StampScope scope(c.shell(), kTop);
     const FaceList top = scope.Faces(c.top);
-    st::Pockets pockets(scope.At(c.bottom));
+    st::Pockets pockets(scope.At(c.bottom), c.side);
     ZQVFeatureData* out = nullptr;
-    ZQVStampDirection depression;
+    ZQVStampDirection direction;
+    direction.direction = c.direction;
     const int result = ZQVCurveStampRecognizer().RecognizeCurveStamp(
-        scope.At(c.bottom), top, pockets.list, &depression, &out);
+        scope.At(c.bottom), top, pockets.list, &direction, &out);
     std::unique_ptr<ZQVFeatureData> stamp(out);
     if (!c.stamp) {
       EXPECT_EQ(0, result);

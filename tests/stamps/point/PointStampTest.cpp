@@ -165,6 +165,7 @@ struct PointCase {
   bool solid;
   gp_Pnt bottom;
   std::vector<gp_Pnt> stampFaces;  // the stamp's top faces; none when it is no point stamp
+  int side = 1;                    // of the pocket search: 0 for a stamp raised from a sheet
 };
 
 TEST(PointStampRecognition, RoundAndDegenerateStampsAndTheirNearMisses) {
@@ -193,12 +194,27 @@ TEST(PointStampRecognition, RoundAndDegenerateStampsAndTheirNearMisses) {
        kBallSphere,
        {kBallSphere, kBallWall, kBallRim}},
       {"square punch, solid", thick(fx::SquarePunchShell), true, kSquareFloor, {}},
+      {"round dimple raised from a sheet",
+       [] { return fx::RoundDimpleShell().Reversed(); },
+       false,
+       kDimpleFloor,
+       {kDimpleFloor, kDimpleFloorFillet, kDimpleWall, kDimpleRim},
+       0},
+      // The bottom patch grows only across smooth concave edges, as in a depression (the
+      // degenerate clues are depressions): raised, the patch stays alone and never reaches the
+      // top faces.
+      {"ball punch raised from a sheet",
+       [] { return fx::BallPunchShell().Reversed(); },
+       false,
+       kBallSphere,
+       {},
+       0},
   };
   for (const PointCase& c : cases) {
     SCOPED_TRACE(c.name);
     st::StampScope scope(c.shell(), kTop);
     const FaceList top = scope.Faces({kTop});
-    st::Pockets pockets(scope.At(c.bottom));
+    st::Pockets pockets(scope.At(c.bottom), c.side);
     ASSERT_EQ(1, pockets.list.Count());
     const Recognized r = RecognizeFrom(scope, c.bottom, top, pockets);
     if (c.stampFaces.empty()) {
