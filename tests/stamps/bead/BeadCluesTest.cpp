@@ -1,5 +1,7 @@
 // Bead clues: curved seeds with the planar sheet faces around them, by pass.
 #include "analysis/ZQVTopFaceRecognizer.h"
+#include "interface/ZQVCallBack.h"
+#include "interface/ZQVProgress.h"
 #include "stamps/ZQVBeadStampRecognizer.h"
 #include "tests/stamps/bead/BeadScope.h"
 
@@ -25,11 +27,13 @@ struct ClueCase {
 
 TopoDS_Shape Filleted() { return fx::CapsuleBeadPlate(fx::CapsuleBead::kFilleted); }
 TopoDS_Shape Sharp() { return fx::CapsuleBeadPlate(fx::CapsuleBead::kSharp); }
+TopoDS_Shape SplitTrough() { return fx::CapsuleBeadPlate(fx::CapsuleBead::kSplitTrough); }
 
 TEST(BeadClues, TheTroughSeedsOneClueFramedByThePlateTop) {
   // On the solids the depression pass alone runs; on the turned-over sheet the trough is convex
   // on the side the normals point to, so only the protrusion pass takes it.
   for (const ClueCase& c : {ClueCase{"filleted", Filleted, 1}, ClueCase{"sharp", Sharp, 1},
+                            ClueCase{"trough in two faces", SplitTrough, 1},
                             ClueCase{"sheet", fx::CapsuleBeadSheet, 2}}) {
     SCOPED_TRACE(c.name);
     bead::BeadScope scope(c.build(), kTop);
@@ -75,6 +79,7 @@ TEST(BeadClues, NothingFromFacesWithoutCurvedSeedsOrWithoutClassification) {
     bead::BeadScope scope(Sharp(), kTop);
     ZQVBeadStampRecognizer::FindBeadClues(FaceList(), scope.clues);
     ZQVBeadStampRecognizer::FindBeadClues(scope.Faces({kTop, kBottom}), scope.clues);
+    ZQVBeadStampRecognizer::FindBeadClues(FaceList().Add(QVFACE()), scope.clues);
     EXPECT_EQ(scope.clues.Count(), 0);
   }
   const QVHostBody body = fx::Body(Sharp());
@@ -98,6 +103,23 @@ TEST(BeadClues, CandidatesAreCurvedFacesOfTheRightShapeValueOnly) {
   EXPECT_TRUE(protrusion.Find(outer));
   for (const FaceList* list : {&depression, &protrusion})
     for (int i = 0; i < list->Count(); ++i) EXPECT_NE(MOD_FACE((*list)[i]).analytic_type(), 0);
+}
+
+int Cancel(const ZQVCallBack&) { return 0; }
+
+TEST(BeadClues, CancelledPassKeepsTheCluesMadeSoFar) {
+  bead::BeadScope scope(Filleted(), kTop);
+  FaceList candidates;
+  ZQVBeadStampRecognizer::SelectCandidateFaces(scope.SheetFaces(), 0, candidates);
+  ASSERT_EQ(candidates[0], scope.At(kTrough));
+  // The application cancels at the first report, made before the first candidate is grown.
+  ZQVProgress().Init(0, 0);
+  zqv_register_notifications(&Cancel);
+  ZQVBeadStampRecognizer::FindBeadClues(scope.SheetFaces(), scope.clues);
+  zqv_register_notifications(nullptr);
+  ZQVProgress().Init(0, 0);
+  ASSERT_EQ(scope.clues.Count(), 1);
+  EXPECT_EQ(bead::Seed(scope.clues[0]), scope.At(kTrough));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "framework/lib/cfl/CflFeature.h"
 #include "framework/mil/MODEdge.h"
 #include "stamps/ZQVBeadStampRecognizer.h"
+#include "tests/fixtures/StampBodies.h"
 #include "tests/stamps/bead/BeadScope.h"
 
 namespace {
@@ -38,17 +39,21 @@ Result Recognize(const QVFACE& bottom, FaceList& top, int protrusion) {
 TopoDS_Shape Filleted() { return fx::CapsuleBeadPlate(fx::CapsuleBead::kFilleted); }
 TopoDS_Shape Sharp() { return fx::CapsuleBeadPlate(fx::CapsuleBead::kSharp); }
 
+TopoDS_Shape SplitTrough() { return fx::CapsuleBeadPlate(fx::CapsuleBead::kSplitTrough); }
+
 struct BeadCase {
   const char* name;
   TopoDS_Shape (*build)();
   int protrusion;
   bool filleted, solid;
+  int stampFaces;  // the caps and rim tori come in pieces
 };
 
 TEST(BeadRecognition, CapsuleTroughsAreBeadsOfTroughCapsAndRimFillets) {
-  for (const BeadCase& c :
-       {BeadCase{"filleted", Filleted, 0, true, true}, BeadCase{"sharp", Sharp, 0, false, true},
-        BeadCase{"sheet", fx::CapsuleBeadSheet, 1, true, false}}) {
+  for (const BeadCase& c : {BeadCase{"filleted", Filleted, 0, true, true, 9},
+                            BeadCase{"trough in two faces", SplitTrough, 0, true, true, 12},
+                            BeadCase{"sharp", Sharp, 0, false, true, 4},
+                            BeadCase{"sheet", fx::CapsuleBeadSheet, 1, true, false, 9}}) {
     SCOPED_TRACE(c.name);
     bead::BeadScope scope(c.build(), kTop);
     FaceList top = scope.Faces({kTop});
@@ -56,7 +61,7 @@ TEST(BeadRecognition, CapsuleTroughsAreBeadsOfTroughCapsAndRimFillets) {
     ASSERT_EQ(r.ok, 1);
     EXPECT_EQ(r.stamp->GetFeatureType(), ZQV_FEATURE_BEAD_STAMP);
     const FaceList stampFaces = scope.Near(bead::CapsulePoints(0.0, c.filleted));
-    EXPECT_EQ(stampFaces.Count(), c.filleted ? 9 : 4);  // the caps and rim tori come in pieces
+    EXPECT_EQ(stampFaces.Count(), c.stampFaces);
     EXPECT_TRUE(st::SameFaces(r.stamp->GetTopFaces(), stampFaces));
     const FaceList offsets =
         c.solid ? scope.Near(bead::CapsulePoints(1.0, c.filleted)) : FaceList();
@@ -113,10 +118,32 @@ TEST(BeadRecognition, RefusedWhereNoBeadIs) {
   FaceList top = scope.Faces({kTop}), none;
   EXPECT_EQ(Recognize(scope.At(kTrough), none, 0).ok, 0) << "no top faces";
   EXPECT_EQ(Recognize(scope.At(kTop), top, 0).ok, 0) << "a planar bottom face";
+  EXPECT_EQ(Recognize(QVFACE(), top, 0).ok, 0) << "a null bottom face";
+  FaceList nullTop = FaceList().Add(QVFACE());
+  EXPECT_EQ(Recognize(scope.At(kTrough), nullTop, 0).ok, 0) << "a null top face";
   // Seen as a depression from the bottom side (below the bottom face's normal side), the outer
   // trough lies on the normal side of the top face given.
   EXPECT_EQ(Recognize(scope.At(gp_Pnt(50, 30, -3)), top, 0).ok, 0) << "above the top face";
   EXPECT_TRUE(st::SameFaces(top, scope.Faces({kTop})));
+}
+
+TEST(BeadRecognition, RoundDimpleWithABallBottomIsNoBead) {
+  // Its wall and ball bottom pass as bead faces, but its rim is one circle.
+  bead::BeadScope scope(fx::ThickenedStamp(fx::BallPunchShell()), kTop);
+  FaceList top = scope.Faces({kTop});
+  const QVFACE wall = scope.At(gp_Pnt(45, 50, -2.5)), ball = scope.At(gp_Pnt(50, 50, -8));
+  EXPECT_EQ(Recognize(wall, top, 0).ok, 0);
+  ZQVBeadStampRecognizer bead;
+  const FaceList rim =
+      scope.Near({gp_Pnt(50 - 7 + 2 * std::sqrt(0.5), 50, -2 + 2 * std::sqrt(0.5))});
+  FaceList stamp = rim;
+  stamp.Add(wall).Add(ball);
+  EXPECT_EQ(bead.HasSurfaceKind2To4Face(FaceList().Add(wall).Add(ball)), 1);
+  EXPECT_EQ(bead.HasNonUniformCircularRim(stamp, top), 0);
+  bead::BeadScope capsule(Filleted(), kTop);
+  EXPECT_EQ(bead.HasNonUniformCircularRim(capsule.Near(bead::CapsulePoints(0.0, true)),
+                                          capsule.Faces({kTop})),
+            1);
 }
 
 TEST(BeadRecognition, TroughFromEndToEndIsNoBeadAndLeavesTheTopFacesAlone) {

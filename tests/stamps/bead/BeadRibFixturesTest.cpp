@@ -2,29 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <BRepCheck_Analyzer.hxx>
-#include <BRepGProp.hxx>
-#include <GProp_GProps.hxx>
 #include <TopAbs.hxx>
 #include <TopoDS_Shape.hxx>
+#include <cmath>
 #include <functional>
 #include <string>
 
 #include "tests/fixtures/BeadRibFixtures.h"
 #include "tests/fixtures/Fixtures.h"
+#include "tests/fixtures/ShapeMeasures.h"
 
 namespace {
 
-double Volume(const TopoDS_Shape& s) {
-  GProp_GProps props;
-  BRepGProp::VolumeProperties(s, props);
-  return props.Mass();
-}
-
-double Area(const TopoDS_Shape& s) {
-  GProp_GProps props;
-  BRepGProp::SurfaceProperties(s, props);
-  return props.Mass();
-}
+using fx::AreaOf;
+using fx::VolumeOf;
 
 struct SolidCase {
   std::string name;
@@ -41,6 +32,8 @@ TEST(BeadRibFixtures, SolidsAreValidAndOfTheirVolume) {
   const std::vector<SolidCase> cases = {
       {"filleted capsule", [] { return fx::CapsuleBeadPlate(fx::CapsuleBead::kFilleted); }, 0.0,
        320.0},
+      {"split trough", [] { return fx::CapsuleBeadPlate(fx::CapsuleBead::kSplitTrough); }, 0.0,
+       320.0},
       {"sharp capsule", [] { return fx::CapsuleBeadPlate(fx::CapsuleBead::kSharp); },
        fx::SharpCapsuleBeadVolume(), 0.0},
       {"trough", fx::TroughPlate, 0.0, -1.0},
@@ -53,11 +46,11 @@ TEST(BeadRibFixtures, SolidsAreValidAndOfTheirVolume) {
     ASSERT_FALSE(s.IsNull());
     EXPECT_TRUE(BRepCheck_Analyzer(s).IsValid());
     if (c.volume > 0.0) {
-      EXPECT_NEAR(Volume(s), c.volume, 1e-6 * c.volume);
+      EXPECT_NEAR(VolumeOf(s), c.volume, 1e-6 * c.volume);
     } else {
       const double across =
-          c.thicknessFaceArea < 0.0 ? 200.0 + 0.02 * Volume(s) : c.thicknessFaceArea;
-      EXPECT_NEAR(Volume(s), 0.5 * (Area(s) - across), 1e-3 * Volume(s));
+          c.thicknessFaceArea < 0.0 ? 200.0 + 0.02 * VolumeOf(s) : c.thicknessFaceArea;
+      EXPECT_NEAR(VolumeOf(s), 0.5 * (AreaOf(s) - across), 1e-3 * VolumeOf(s));
     }
   }
 }
@@ -68,8 +61,26 @@ TEST(BeadRibFixtures, SheetIsTheValidTurnedOverTopSideOfTheFilleted) {
   EXPECT_EQ(sheet.ShapeType(), TopAbs_SHELL);
   EXPECT_EQ(sheet.Orientation(), TopAbs_REVERSED);
   // Its skin is the solid's top side, whose area times the thickness of 1 is near the volume.
-  const double volume = Volume(fx::CapsuleBeadPlate(fx::CapsuleBead::kFilleted));
-  EXPECT_NEAR(Area(sheet), volume, 0.01 * volume);
+  const double volume = VolumeOf(fx::CapsuleBeadPlate(fx::CapsuleBead::kFilleted));
+  EXPECT_NEAR(AreaOf(sheet), volume, 0.01 * volume);
+}
+
+TEST(BeadRibFixtures, GroovedSheetIsTheTopSideOfTheGroovedPlate) {
+  const TopoDS_Shape sheet = fx::GroovedSheet();
+  EXPECT_TRUE(BRepCheck_Analyzer(sheet).IsValid());
+  EXPECT_EQ(sheet.ShapeType(), TopAbs_SHELL);
+  // The top less the groove's chord, plus the groove's arc (radius 2, 0.5 from its axis).
+  const double area = 40.0 * (60.0 - 2.0 * std::sqrt(3.75) + 4.0 * std::acos(0.25));
+  EXPECT_NEAR(AreaOf(sheet), area, 1e-6 * area);
+}
+
+TEST(BeadRibFixtures, SplitTroughIsTwoFacesWhereTheOtherIsOne) {
+  const gp_Pnt first(40, 30, -2), second(60, 30, -2);
+  const QVHostBody split = fx::Body(fx::CapsuleBeadPlate(fx::CapsuleBead::kSplitTrough));
+  const QVHostBody whole = fx::Body(fx::CapsuleBeadPlate(fx::CapsuleBead::kFilleted));
+  EXPECT_NE(fx::FaceAt(split.get(), first), fx::FaceAt(split.get(), second));
+  EXPECT_EQ(fx::FaceAt(whole.get(), first), fx::FaceAt(whole.get(), second));
+  EXPECT_FALSE(fx::FaceAt(split.get(), first).IsNull());
 }
 
 }  // namespace

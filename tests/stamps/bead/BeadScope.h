@@ -41,20 +41,21 @@ inline QVFACE Seed(const ZQVStampClue* clue) {
 }
 
 // Points on the stamp faces of the capsule bead plates on one side of the sheet (offset 0 the
-// top side, 1 the bottom side): the trough, its caps and, when filleted, the rim fillets along
-// the trough and round the caps (several points each, the pieces being split).
+// top side, 1 the bottom side): the trough on both sides of x = 50, its caps and, when filleted,
+// the rim fillets along the trough and round the caps (several points each, the pieces being
+// split).
 inline std::vector<gp_Pnt> CapsulePoints(double offset, bool filleted) {
   const double deg = 3.14159265358979323846 / 180.0;
   const double axisZ = 2.0, trough = 4.0 + offset, y = 30.0;
-  std::vector<gp_Pnt> points = {gp_Pnt(50.0, y, axisZ - trough)};
+  std::vector<gp_Pnt> points = {gp_Pnt(40.0, y, axisZ - trough), gp_Pnt(60.0, y, axisZ - trough)};
   // The rim fillets' tube centre lies 2 below the top, 6 from the trough axis; a point halfway
   // round the fillet lies along the mean of the directions to the top face and to the axis.
   const double tube = 2.0 - offset, centre = std::sqrt(20.0);
   const double dy = -centre / 6.0, dz = 4.0 / 6.0 + 1.0, dn = std::hypot(dy, dz);
   const double rimY = centre + tube * dy / dn, rimZ = -2.0 + tube * dz / dn;
-  if (filleted) {
-    points.push_back(gp_Pnt(50.0, y + rimY, rimZ));
-    points.push_back(gp_Pnt(50.0, y - rimY, rimZ));
+  for (double x = 40.0; filleted && x <= 60.0; x += 20.0) {
+    points.push_back(gp_Pnt(x, y + rimY, rimZ));
+    points.push_back(gp_Pnt(x, y - rimY, rimZ));
   }
   for (double cap : {30.0, 70.0}) {
     const double out = cap < 50.0 ? -1.0 : 1.0;

@@ -1,7 +1,5 @@
 // Flanged holes and cutouts from the through pockets of openings in a plate.
 #include <BRepCheck_Analyzer.hxx>
-#include <BRepGProp.hxx>
-#include <GProp_GProps.hxx>
 #include <cmath>
 #include <memory>
 
@@ -10,6 +8,7 @@
 #include "stamps/ZQVFlangedCutoutRecognizer.h"
 #include "stamps/ZQVFlangedHoleRecognizer.h"
 #include "tests/fixtures/FlangedHoleFixtures.h"
+#include "tests/fixtures/ShapeMeasures.h"
 #include "tests/fixtures/StampBodies.h"
 #include "tests/stamps/bead/BeadScope.h"
 #include "tests/stamps/utilities/PocketScope.h"
@@ -154,9 +153,27 @@ TEST(FlangedOpenings, RimEdgesWithoutOffsetOrShellFacesApartFromTheRimFailTheSha
 TEST(FlangedOpenings, RoundedRimHolePlateIsValidAndOfItsVolume) {
   const TopoDS_Shape plate = fx::RoundedRimHolePlate();
   EXPECT_TRUE(BRepCheck_Analyzer(plate).IsValid());
-  GProp_GProps props;
-  BRepGProp::VolumeProperties(plate, props);
-  EXPECT_NEAR(props.Mass(), fx::RoundedRimHolePlateVolume(), 1e-6 * props.Mass());
+  EXPECT_NEAR(fx::VolumeOf(plate), fx::RoundedRimHolePlateVolume(), 1e-6 * fx::VolumeOf(plate));
+}
+
+TEST(FlangedOpenings, FlangedCutoutDataHoldsThePocketFacesAndTheirOpposites) {
+  bead::BeadScope scope(CutoutSolid(), kTop);
+  const su::Pockets pockets = su::Pockets::Through(scope.At(kTop));
+  ASSERT_NE(pockets.first(), nullptr);
+  ZQVFeatureData* data = nullptr;
+  ASSERT_EQ(ZQVFlangedCutoutRecognizer().RecognizeFlangedCutout(scope.Faces({kTop}),
+                                                                pockets.first(), nullptr, &data),
+            1);
+  std::unique_ptr<ZQVFeatureData> cutout(data);
+  // The four walls, the four corner blends and the rim fillets, each with one face across.
+  FaceList expected;
+  pockets.first()->GetFeatureFaces(expected);
+  ZQVStampUtil::GetCflFeatureFaces(pockets.first()->fillets, expected);
+  EXPECT_TRUE(st::SameFaces(cutout->GetTopFaces(), expected));
+  EXPECT_TRUE(cutout->GetTopFaces().Find(scope.At(kWall)));
+  EXPECT_TRUE(cutout->GetTopFaces().Find(scope.Near({kWallRim})[0]));
+  EXPECT_EQ(cutout->GetBottomFaces().Count(), expected.Count());
+  EXPECT_FALSE(cutout->GetBottomFaces().Find(scope.At(kWall)));
 }
 
 }  // namespace

@@ -66,10 +66,30 @@ TEST(RibClues, GrooveOnAFlatPlateIsFramedByTheTopOnBothSides) {
   EXPECT_TRUE(st::SameFaces(clue->GetTopFaces(), scope.Faces({kPlateTop, kPlateTopBeyond})));
 }
 
+TEST(RibClues, SheetGrooveGivesADepressionAndAProtrusionClue) {
+  // The groove is no fillet: each pass takes it, the protrusion pass's clue coming after all
+  // clues of the depression pass.
+  bead::BeadScope scope(fx::GroovedSheet(), kPlateTop);
+  ASSERT_EQ(scope.classification()->IsSheetBody(), 1);
+  ZQVRibRecognizer::FindRibClues(scope.SheetFaces(), scope.clues);
+  std::vector<int> directions;
+  for (int i = 0; i < scope.clues.Count(); ++i) {
+    if (i > 0) {
+      EXPECT_GE(scope.clues[i]->GetDirection(), scope.clues[i - 1]->GetDirection());
+    }
+    if (bead::Seed(scope.clues[i]) != scope.At(kPlateGroove)) continue;
+    directions.push_back(scope.clues[i]->GetDirection());
+    EXPECT_TRUE(
+        st::SameFaces(scope.clues[i]->GetTopFaces(), scope.Faces({kPlateTop, kPlateTopBeyond})));
+  }
+  EXPECT_EQ(directions, std::vector<int>({1, 2}));
+}
+
 TEST(RibClues, NothingWithoutCylindersOrClassification) {
   {
     bead::BeadScope scope(fx::RibbedL(), kBaseOuter);
     ZQVRibRecognizer::FindRibClues(scope.Faces({kBaseOuter, kBaseInner}), scope.clues);
+    ZQVRibRecognizer::FindRibClues(FaceList().Add(QVFACE()), scope.clues);
     EXPECT_EQ(scope.clues.Count(), 0);
   }
   const QVHostBody body = fx::Body(fx::RibbedL());
@@ -104,6 +124,8 @@ TEST(Rib, RefusedClues) {
            {"no top faces", kGroove, {}},
            {"a curved top face", kGroove, {kOuterBend}},
            {"a planar bottom face", kBaseOuter, legs},
+           {"a null bottom face", gp_Pnt(-100, 0, 0), legs},
+           {"a null top face", kGroove, {gp_Pnt(-100, 0, 0)}},
            {"a bend fillet standing on its top face", kOuterBend, {kBaseOuter}},
            {"an inner bend fillet", kInnerBend, {kBaseInner, kUprightInner}}}) {
     SCOPED_TRACE(c.name);
