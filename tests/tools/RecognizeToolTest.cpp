@@ -13,6 +13,7 @@
 #include <string>
 
 #include "tests/fixtures/Fixtures.h"
+#include "tests/fixtures/StampBodies.h"
 
 namespace {
 
@@ -66,6 +67,23 @@ TEST(RecognizeTool, AMissingFileExitsTwoWithTheLoadersMessage) {
 // The reference face is the base bottom (tag 1), the largest planar face. Tags follow the
 // order the fixture builds the faces in: the fold 2 and the folded layer's top 3 lie on the
 // reference face's side; the layer's end 4 and the sides 7, 8 are the hem's lateral faces.
+TEST(RecognizeTool, ListsAStampWithItsMeasuresAndSeat) {
+  const std::string path =
+      ::testing::TempDir() + "zqv-dimple-" + std::to_string(getpid()) + ".brep";
+  ASSERT_TRUE(BRepTools::Write(fx::ThickenedStamp(fx::RoundDimpleShell()), path.c_str()));
+  const Result r = RunTool(path);
+  std::remove(path.c_str());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  // The plate's top face is the reference face (tag 1) and the wall's top face.
+  EXPECT_NE(r.out.find("feature 1 Wall type=1 top=1 "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" PointStamp type=22 "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" supports=1 depth=0 punch_radius=0 die_radius=0 rounding_radius=0 "
+                       "taper_deg=0 sharp=0 top-supports=1\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find(" stamps=1 "), std::string::npos) << r.out;
+}
+
 TEST(RecognizeTool, ListsAClosedHemWithItsRadiusAndAngle) {
   const std::string path =
       ::testing::TempDir() + "zqv-closed-hem-" + std::to_string(getpid()) + ".brep";
