@@ -1,6 +1,7 @@
 // Stamps out of a whole recognition: each stamped plate gives its plate's wall and one stamp
 // of the right kind holding every other face, seated on the plate's top face and resting on
-// the wall; the L gives a stamp on each leg, each resting on its own leg's wall.
+// the wall; an L gives a stamp on each leg, each resting on its own leg's wall, and a groove
+// across an L's bend a rib.
 #include <gtest/gtest.h>
 
 #include <BRepCheck_Analyzer.hxx>
@@ -154,6 +155,22 @@ TEST(StampKindsRun, LWithADimpleOnEachLegGivesAStampOnEachLegsWall) {
     EXPECT_EQ(std::vector<int>{wall}, v.supports.places);
   }
   EXPECT_EQ(0, r.run.nonRecognised.Count());
+  pl::ExpectFacesAccountedFor(body, r.run);
+}
+
+TEST(StampKindsRun, GrooveAcrossTheBendOfAnLIsARibOnTheLegs) {
+  QVHostBody holder = fx::Body(fx::RibbedL());
+  const QVBODY body = holder.get();
+  const st::StampRun r = st::Recognize(body, fx::FaceAt(body, gp_Pnt(5, 5, 1)), 1.0);
+  ASSERT_EQ(0, r.run.code);
+  const std::vector<int> stamps = pl::PlacesOf(r.run, ZQV_FEATURE_STAMP);
+  ASSERT_EQ(1u, stamps.size());
+  const mt::FeatureView& rib = r.run.features[stamps[0]];
+  EXPECT_EQ(ZQV_FEATURE_RIB, rib.type);
+  // The groove on the outer side of the bend and its bulge on the inner side: one face each.
+  EXPECT_EQ(1, rib.top.Count());
+  EXPECT_EQ(1, rib.bottom.Count());
+  EXPECT_EQ(2u, pl::PlacesOf(r.run, ZQV_FEATURE_WALL).size());
   pl::ExpectFacesAccountedFor(body, r.run);
 }
 
