@@ -13,8 +13,11 @@ struct Options {
   bool connectors = false;
   bool thicknessOnly = false;
   bool timing = false;
-  double timeLimit = 300.0;     // seconds a run may take
-  double memoryLimit = 4096.0;  // megabytes of resident memory a run may hold
+  double timeLimit = 300.0;          // seconds a run may take
+  double memoryLimit = 4096.0;       // megabytes of resident memory a run may hold
+  bool chamfers = false;             // the chamfer manager's run instead of the recognition
+  double wallThickness = 0.0;        // 0: the thickness, given or computed at the reference face
+  const char* suppressTo = nullptr;  // where the body without its chamfers goes
   const char* file = nullptr;
 };
 

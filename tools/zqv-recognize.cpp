@@ -33,12 +33,13 @@
 #include "foundation/ZQVError.h"
 #include "framework/host/QVHost.h"
 #include "framework/mil/MODBody.h"
-#include "framework/mil/MODEdge.h"
 #include "framework/mil/MODFace.h"
 #include "framework/util/QVConstants.h"
 #include "interface/ZQVRecogManager.h"
 #include "interface/ZQVRecogManager2.h"
 #include "interface/ZQVRecogManager3.h"
+#include "tools/ChamferCommand.h"
+#include "tools/EntityTags.h"
 #include "tools/RecognizeOptions.h"
 #include "tools/RunLimits.h"
 
@@ -75,33 +76,6 @@ QVFACE ReferenceFace(const LumoEntList<QVFACE>& faces, unsigned tag) {
     }
   }
   return best;
-}
-
-// Appends item to the comma-separated text in place, so that a long list costs its length.
-void Join(std::string& text, const std::string& item) {
-  if (!text.empty()) text += ',';
-  text += item;
-}
-
-std::string Tags(const LumoEntList<QVFACE>& faces) {
-  std::string text;
-  for (int i = 0; i < faces.Count(); ++i)
-    Join(text, std::to_string(MOD_FACE(faces[i]).GetPersistentTag()));
-  return text.empty() ? "-" : text;
-}
-
-// A face record as its tag, an edge record as e<tag>, anything else as nothing.
-std::string TagOf(const ZQVEntity& e) {
-  if (e.type == 1) return std::to_string(MOD_FACE(QVFACE(e.entity)).GetPersistentTag());
-  if (e.type == 2) return "e" + std::to_string(MOD_EDGE(QVEDGE(e.entity)).GetPersistentTag());
-  return "";
-}
-
-std::string Tags(const LumoList<ZQVEntity*>& entities) {
-  std::string text;
-  for (int i = 0; i < entities.Count(); ++i)
-    if (entities[i] && !TagOf(*entities[i]).empty()) Join(text, TagOf(*entities[i]));
-  return text.empty() ? "-" : text;
 }
 
 // The ids of the features, each once.
@@ -331,5 +305,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zqv-recognize: the part has no planar face to take as reference\n");
     return 1;
   }
+  if (options.chamfers) return RunChamferCommand(options, part.body, part.reference);
   return RunManager(options, part, loadTime.count());
 }

@@ -2,48 +2,20 @@
 // STEP file (one wall holding every face), one on a closed hem (a wall and the hem) and one on a
 // Z with a null-radius bend (the inner radius of each bend).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <BRepTools.hxx>
 #include <STEPControl_Writer.hxx>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/fixtures/Fixtures.h"
+#include "tests/tools/ToolRun.h"
 
 namespace {
-
-struct Result {
-  int exitCode = -1;
-  std::string out, err;
-};
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Runs the tool with the arguments (already quoted where needed), after the shell commands of
-// the prefix (which end with a blank).
-Result RunTool(const std::string& arguments, const std::string& prefix = "") {
-  const std::string base = ::testing::TempDir() + "zqv-recognize-" + std::to_string(getpid());
-  const std::string command =
-      prefix + ZQV_RECOGNIZE + " " + arguments + " >" + base + ".out 2>" + base + ".err";
-  const int status = std::system(command.c_str());
-  Result r;
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.out = Slurp(base + ".out");
-  r.err = Slurp(base + ".err");
-  std::remove((base + ".out").c_str());
-  std::remove((base + ".err").c_str());
-  return r;
-}
+using tool::Result;
+using tool::RunTool;
+using tool::Slurp;
 
 // Runs the tool with the options on the shape written to a BREP file named after name.
 Result RunToolOn(const TopoDS_Shape& shape, const std::string& name, const std::string& options) {
