@@ -11,8 +11,8 @@ struct QVHostLoadOptions {
   bool fullCheck = false;  // check the wires of each face against each other too (costly)
   // Called, when set, with the whole percentage of the load done (0 to 100) each time it
   // grows: the reading of the file and the transfer of its shapes take most of it, the checks
-  // of the body the rest. Called on the loading thread; it does not end with 100 when the load
-  // is refused part way.
+  // of the body the rest. Called on the loading thread; the last call gives 100, also when the
+  // load is refused part way.
   std::function<void(int percent)> progress;
 };
 

@@ -6,7 +6,8 @@
 namespace qv {
 
 void QVLoadProgress::Show(const Message_ProgressScope&, const Standard_Boolean) {
-  const int percent = static_cast<int>(std::floor(GetPosition() * 100.0));
+  // Rounded: the steps of a scope add up to its whole only within rounding.
+  const int percent = static_cast<int>(std::lround(GetPosition() * 100.0));
   if (percent <= shown_) return;
   shown_ = percent;
   report_(percent);
