@@ -30,3 +30,15 @@ struct ZQVStampDirection {
   static constexpr int kProtrusion = 2;
   int direction = kDepression;
 };
+
+// The bead recogniser's one option: 1 when the clue is a protrusion, else 0.
+struct ZQVBeadRecogOptions {
+  int protrusion = 0;
+};
+
+// The through route's record for the flanged hole and cutout recognisers, which read neither
+// value: the first is 2 for a depression clue and 1 for a protrusion clue.
+struct ZQVFlangedRecogOptions {
+  int side = 1;
+  int reserved = 0;
+};

@@ -1,19 +1,23 @@
 #include "stamps/ZQVStampClue.h"
 
-ZQVStampClue::ZQVStampClue(const LumoEntList<QVFACE>& topFaces) : topFaces_(topFaces) {}
+ZQVStampClue::ZQVStampClue(const LumoEntList<QVFACE>& topFaces, const int& stampType,
+                           const int& direction)
+    : topFaces_(topFaces), stampType_(stampType), direction_(direction) {}
 
 ZQVStampClue::~ZQVStampClue() = default;
 
 int ZQVStampClue::GetClueKind() const { return 0; }
 
-ZQVBlindStampClue::ZQVBlindStampClue(const LumoEntList<QVFACE>& topFaces,
-                                     const LumoEntList<QVFACE>& bottomFaces)
-    : ZQVStampClue(topFaces), bottomFaces_(bottomFaces) {}
+ZQVBlindStampClue::ZQVBlindStampClue(const LumoEntList<QVFACE>& bottomFaces,
+                                     const LumoEntList<QVFACE>& topFaces, const int& stampType,
+                                     const int& direction)
+    : ZQVStampClue(topFaces, stampType, direction), bottomFaces_(bottomFaces) {}
 
 int ZQVBlindStampClue::GetClueKind() const { return 1; }
 
-ZQVThroughStampClue::ZQVThroughStampClue(const LumoEntList<QVFACE>& topFaces,
-                                         const LumoEntList<QVCOEDGE>& topCoedges)
-    : ZQVStampClue(topFaces), topCoedges_(topCoedges) {}
+ZQVThroughStampClue::ZQVThroughStampClue(const LumoEntList<QVCOEDGE>& topCoedges,
+                                         const LumoEntList<QVFACE>& topFaces, const int& stampType,
+                                         const int& direction)
+    : ZQVStampClue(topFaces, stampType, direction), topCoedges_(topCoedges) {}
 
 int ZQVThroughStampClue::GetClueKind() const { return 2; }

@@ -5,14 +5,15 @@
 #include "foundation/ZQVNewRecords.h"
 #include "foundation/ZQVUtil.h"
 
-void ZQVStampUtil::ClassifyStampFaces(const LumoEntList<QVFACE>& stampFaces,
-                                      const LumoEntList<QVFACE>& sideA,
-                                      const LumoEntList<QVFACE>& sideB, ZQVFeatureData** feature) {
+int ZQVStampUtil::ClassifyStampFaces(const LumoEntList<QVFACE>& stampFaces,
+                                     const LumoEntList<QVFACE>& sideA,
+                                     const LumoEntList<QVFACE>& sideB, ZQVFeatureData** feature) {
   const ZQVTopFaceRecognizer* recognizer = ZQVTopFaceRecognizer::GetInstance();
-  if (!feature || !*feature || stampFaces.Count() == 0 || !recognizer) return;
+  if (!feature || !*feature || stampFaces.Count() == 0 || !recognizer) return 0;
   const MOD_FACE first(stampFaces[0]);
   const bool onTop = recognizer->IsTopFace(first);
-  if (!onTop && !recognizer->IsBottomFace(first)) return;
+  // Sides that nothing decides are not guessed: the caller learns that the stamp has no faces.
+  if (!onTop && !recognizer->IsBottomFace(first)) return 0;
   const LumoEntList<QVFACE>& top = onTop ? sideA : sideB;
   const LumoEntList<QVFACE>& bottom = onTop ? sideB : sideA;
 
@@ -30,6 +31,7 @@ void ZQVStampUtil::ClassifyStampFaces(const LumoEntList<QVFACE>& stampFaces,
   const LumoEntList<QVFACE>* sets[] = {&top, &bottom, &lateral, &other};
   for (int k = 0; k < 4; ++k) ZQVUtil::FacesToEntities(*sets[k], records[k]);
   (*feature)->SwapEntities(records[0], records[1], records[2], records[3]);
+  return 1;
 }
 
 void ZQVStampUtil::RemoveCommonFaces(const LumoEntList<QVFACE>& other, LumoEntList<QVFACE>& faces) {

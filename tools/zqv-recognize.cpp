@@ -15,7 +15,8 @@
 // NAME is the feature's class without its prefix and CODE its exact kind code; TAGS are face
 // tags (edges as e<tag>) and IDS feature ids, comma-separated, "-" when empty. Bends add
 // radius= (conical bends also major_radius=), angle_deg= and axis=(x,y,z), flanges radius= and
-// angle_deg=, stamps depth=.
+// angle_deg=, stamps (ribs, flanged holes and cutouts too) depth=, punch_radius=, die_radius=,
+// rounding_radius=, taper_deg=, sharp=0|1 and top-supports=TAGS.
 // --thickness-only prints the body line and "thickness T" only; --timing writes
 // "time load_ms=X recognize_ms=Y" on stderr. --all-regions recognises every region of the body
 // with its own reference face and thickness and prints, in place of the reference-face line,
@@ -154,6 +155,20 @@ void FlangeParameters(const ZQVFeature& f, char* text, size_t size) {
                   flange->GetAngle() * 180.0 / QV_PI);
 }
 
+// A stamp's measures (0 unless set), its sharpness and the faces it is seated on.
+std::string StampParameters(const ZQVStamp& stamp) {
+  char text[200];
+  std::snprintf(text, sizeof text,
+                " depth=%g punch_radius=%g die_radius=%g rounding_radius=%g taper_deg=%g"
+                " sharp=%d",
+                stamp.GetStampDepth(), stamp.GetPunchRadius(), stamp.GetDieRadius(),
+                stamp.GetRoundingRadius(), stamp.GetTaperAngle() * 180.0 / QV_PI, stamp.IsSharp());
+  LumoEntList<QVFACE> seats;
+  LumoList<int*> tags;
+  stamp.GetTopSupportFaces(seats, tags);
+  return text + std::string(" top-supports=") + Tags(seats);
+}
+
 // The kind's parameters, each as " name=value".
 std::string Parameters(const ZQVFeature& f) {
   char text[200] = "";
@@ -172,8 +187,7 @@ std::string Parameters(const ZQVFeature& f) {
   FlangeParameters<ZQVOpenHemFlange>(f, text, sizeof text);
   FlangeParameters<ZQVClosedHemFlange>(f, text, sizeof text);
   FlangeParameters<ZQVPropagatedFlange>(f, text, sizeof text);
-  if (auto* stamp = dynamic_cast<const ZQVStamp*>(&f))
-    std::snprintf(text, sizeof text, " depth=%g", stamp->GetStampDepth());
+  if (auto* stamp = dynamic_cast<const ZQVStamp*>(&f)) return StampParameters(*stamp);
   return text;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/fixtures/Fixtures.h"
+#include "tests/fixtures/StampBodies.h"
 #include "tests/tools/ToolRun.h"
 
 namespace {
@@ -70,6 +71,23 @@ TEST(RecognizeTool, AMissingFileExitsTwoWithTheLoadersMessage) {
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.err.find("/nonexistent/part.step"), std::string::npos) << r.err;
   EXPECT_TRUE(r.out.empty());
+}
+
+TEST(RecognizeTool, ListsAStampWithItsMeasuresAndSeat) {
+  const std::string path =
+      ::testing::TempDir() + "zqv-dimple-" + std::to_string(getpid()) + ".brep";
+  ASSERT_TRUE(BRepTools::Write(fx::ThickenedStamp(fx::RoundDimpleShell()), path.c_str()));
+  const Result r = RunTool(path);
+  std::remove(path.c_str());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  // The plate's top face is the reference face (tag 1) and the wall's top face.
+  EXPECT_NE(r.out.find("feature 1 Wall type=1 top=1 "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" PointStamp type=22 "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" supports=1 depth=0 punch_radius=0 die_radius=0 rounding_radius=0 "
+                       "taper_deg=0 sharp=0 top-supports=1\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find(" stamps=1 "), std::string::npos) << r.out;
 }
 
 // The reference face is the base bottom (tag 1), the largest planar face. Tags follow the

@@ -85,9 +85,9 @@ void WriteDumps() {
   orientations.Add(&negative);
   ZQVDump::ShowSupportFeatures("Supports", features, orientations, 2);
 
-  const ZQVBlindStampClue blind(Faces({f[3], f[4]}), Faces({f[5]}));
+  const ZQVBlindStampClue blind(Faces({f[5]}), Faces({f[3], f[4]}), 0, 1);
   ZQVDump::ShowStampFaces(&blind);
-  const ZQVThroughStampClue through(none, scene.coedges);
+  const ZQVThroughStampClue through(scene.coedges, none, 0, 1);
   ZQVDump::ShowStampFaces(&through);
   ZQVDump::ShowStampFaces(nullptr);
 }

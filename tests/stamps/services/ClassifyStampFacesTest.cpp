@@ -57,8 +57,8 @@ TEST(ClassifyStampFaces, FirstStampFaceOnTheBottomSideSwapsTheSides) {
   st::StampScope scope(CornerCutPlate(), kTop);
   ZQVUserStampData stamp;
   ZQVFeatureData* data = &stamp;
-  ZQVStampUtil().ClassifyStampFaces(scope.Faces({kBottom}), scope.Faces({kBottom}),
-                                    scope.Faces({kTop}), &data);
+  EXPECT_EQ(1, ZQVStampUtil().ClassifyStampFaces(scope.Faces({kBottom}), scope.Faces({kBottom}),
+                                                 scope.Faces({kTop}), &data));
   const Classified c = FacesOf(stamp);
   EXPECT_TRUE(st::SameFaces(scope.Faces({kTop}), c.top));
   EXPECT_TRUE(st::SameFaces(scope.Faces({kBottom}), c.bottom));
@@ -74,10 +74,11 @@ TEST(ClassifyStampFaces, StoresNothingWithoutAnAnswerableFirstFace) {
   ZQVFeatureData* none = nullptr;
   const FaceList top = scope.Faces({kTop}), bottom = scope.Faces({kBottom});
   ZQVStampUtil util;
-  util.ClassifyStampFaces(scope.Faces({kRight}), top, bottom, &data);  // a side face
-  util.ClassifyStampFaces(FaceList(), top, bottom, &data);
-  util.ClassifyStampFaces(top, top, bottom, &none);
-  util.ClassifyStampFaces(top, top, bottom, nullptr);
+  // Each answers that nothing was stored, so that no stamp kind accepts a stamp without faces.
+  EXPECT_EQ(0, util.ClassifyStampFaces(scope.Faces({kRight}), top, bottom, &data));  // a side face
+  EXPECT_EQ(0, util.ClassifyStampFaces(FaceList(), top, bottom, &data));
+  EXPECT_EQ(0, util.ClassifyStampFaces(top, top, bottom, &none));
+  EXPECT_EQ(0, util.ClassifyStampFaces(top, top, bottom, nullptr));
   EXPECT_EQ(nullptr, none);
   const Classified c = FacesOf(stamp);
   EXPECT_TRUE(st::SameFaces(scope.Faces({kLeft}), c.top));
@@ -89,7 +90,8 @@ TEST(ClassifyStampFaces, StoresNothingOutsideARegion) {
   const FaceList top = mt::Faces(holder.get(), {kTop});
   ZQVUserStampData stamp;
   ZQVFeatureData* data = &stamp;
-  ZQVStampUtil().ClassifyStampFaces(top, top, mt::Faces(holder.get(), {kBottom}), &data);
+  EXPECT_EQ(0,
+            ZQVStampUtil().ClassifyStampFaces(top, top, mt::Faces(holder.get(), {kBottom}), &data));
   EXPECT_EQ(0, stamp.GetAllFaces().Count());
 }
 

@@ -1,0 +1,54 @@
+// The degenerate-point clue finder: regions of spherical sheet-side faces (a punch whose bottom
+// shrank to a cap), each with the planar sheet faces reached through the fillets next to the
+// cylindrical wall around it.
+#include "features/ZQVFeatureType.h"
+#include "foundation/ZQVHandOver.h"
+#include "foundation/ZQVUtil.h"
+#include "framework/lib/QVRegion.h"
+#include "stamps/ZQVDegenerateClues.h"
+#include "stamps/ZQVPointStampRecognizer.h"
+#include "stamps/ZQVStampKindUtil.h"
+
+namespace {
+// The analytic surface kinds of a degenerate point stamp: its wall and its bottom patch seed.
+constexpr int kCylinder = 1;
+constexpr int kSphere = 2;
+}  // namespace
+
+void ZQVPointStampRecognizer::FindDegeneratePointClues(const FaceList& sheetSideFaces,
+                                                       LumoList<ZQVStampClue*>& clues) {
+  zqv_stamp::FindDegenerateClues(sheetSideFaces, &CreateDegeneratePointRegions,
+                                 &CollectRegionTopFaces, ZQV_FEATURE_POINT_STAMP,
+                                 "StampDegPointClue", clues);
+}
+
+void ZQVPointStampRecognizer::CreateDegeneratePointRegions(const FaceList& faces,
+                                                           LumoList<QVRegion*>& regions) {
+  FaceList used;
+  for (int i = 0; i < faces.Count(); ++i) {
+    const MOD_FACE seed(faces[i]);
+    if (seed.analytic_type() != kSphere) continue;
+    FaceList group;
+    ZQVUtil::GetConnectedSimilarFaces(seed, group, 1);
+    if (ZQVUtil::IntersectFaceLists(group, used).Count() > 0) continue;
+    HandOver(new QVRegion(group), regions);
+    used.AppendList(group);
+  }
+}
+
+void ZQVPointStampRecognizer::CollectRegionTopFaces(QVRegion* region, FaceList& out) {
+  if (!region) return;
+  FaceList around, walls;
+  region->GetAdjacentFacesAndCoedges(around, nullptr);
+  for (int i = 0; i < around.Count(); ++i)
+    if (MOD_FACE(around[i]).analytic_type() == kCylinder) walls.AddUnique(around[i]);
+  FaceList fillets;
+  for (int i = 0; i < walls.Count(); ++i) {
+    FaceList neighbours;
+    MILFace(walls[i]).GetAdjFaces(neighbours);
+    neighbours.RemoveAll(region->GetFaces());
+    for (int k = 0; k < neighbours.Count(); ++k)
+      if (ZQVUtil::IsCflFace(neighbours[k])) fillets.AddUnique(neighbours[k]);
+  }
+  for (int i = 0; i < fillets.Count(); ++i) zqv_stamp::AddPlanarSupports(fillets[i], {}, out);
+}
