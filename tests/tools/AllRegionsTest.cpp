@@ -28,8 +28,9 @@ using tool::RunTool;
 struct Block {
   std::string header;  // the region line; empty for the lines before the first
   std::vector<std::string> lines;
-  std::set<int> faces;          // every face tag its feature, non-recognised and set-apart name
-  std::set<int> nonRecognised;  // the tags of its non-recognised line
+  std::set<int> faces;         // every face tag its feature, non-recognised and set-apart name
+  std::set<int> featureFaces;  // the tags its features name
+  std::set<int> nonRecognised, setApart;
   int features = 0;
 };
 
@@ -48,17 +49,15 @@ void AddLine(Block& block, const std::string& line) {
   std::string word;
   words >> word;
   if (word == "feature") ++block.features;
-  if (word == "non-recognised" || word == "set-apart") {
-    std::string list;
-    words >> list;
-    const std::set<int> tags = FaceTags(list);
-    block.faces.insert(tags.begin(), tags.end());
-    if (word == "non-recognised") block.nonRecognised = tags;
-  }
-  for (std::string field; words >> field;)
+  std::string list;
+  if (word == "non-recognised" && words >> list) block.nonRecognised = FaceTags(list);
+  if (word == "set-apart" && words >> list) block.setApart = FaceTags(list);
+  for (std::string field; word == "feature" && words >> field;)
     for (const std::string key : {"top=", "bottom=", "lateral=", "other="})
-      if (word == "feature" && field.rfind(key, 0) == 0)
-        for (int tag : FaceTags(field.substr(key.size()))) block.faces.insert(tag);
+      if (field.rfind(key, 0) == 0)
+        for (int tag : FaceTags(field.substr(key.size()))) block.featureFaces.insert(tag);
+  for (const std::set<int>* tags : {&block.featureFaces, &block.nonRecognised, &block.setApart})
+    block.faces.insert(tags->begin(), tags->end());
   block.lines.push_back(line);
 }
 
@@ -83,14 +82,20 @@ int FaceCount(const std::string& out) {
   return at == std::string::npos ? -1 : std::stoi(out.substr(at + 7));
 }
 
-// Every face of the body is named by exactly one region, and the first block names none.
-void ExpectEachFaceInOneRegion(const std::string& out) {
+// Every face of the body is named by exactly one region, and there by exactly one output: the
+// faces of its features, its non-recognised or its set-apart faces. The first block names none.
+void ExpectEachFaceInOneOutput(const std::string& out) {
   const std::vector<Block> blocks = Blocks(out);
   std::map<int, int> regionOf;
-  for (size_t b = 1; b < blocks.size(); ++b)
+  for (size_t b = 1; b < blocks.size(); ++b) {
+    const Block& block = blocks[b];
+    EXPECT_EQ(block.featureFaces.size() + block.nonRecognised.size() + block.setApart.size(),
+              block.faces.size())
+        << "a face in two outputs of " << block.header;
     for (int tag : blocks[b].faces)
       EXPECT_TRUE(regionOf.emplace(tag, b).second)
           << "face " << tag << " in regions " << regionOf[tag] << " and " << b;
+  }
   EXPECT_TRUE(blocks[0].faces.empty());
   EXPECT_EQ(static_cast<int>(regionOf.size()), FaceCount(out));
   if (!regionOf.empty()) {
@@ -132,7 +137,7 @@ TEST_F(AllRegions, EachSheetHasItsOwnReferenceFaceAndThickness) {
   EXPECT_TRUE(blocks[2].nonRecognised.empty());
   EXPECT_NE(all.out.find("\nsummary features=4 walls=3 bends=1 flanges=0 "), std::string::npos);
   EXPECT_NE(all.out.find(" non-recognised=0\n"), std::string::npos);
-  ExpectEachFaceInOneRegion(all.out);
+  ExpectEachFaceInOneOutput(all.out);
   // A reference face given keeps its region; the other region takes its own.
   const Result given = RunTool("--all-regions --reference-face 16 " + part);
   EXPECT_NE(given.out.find("region 2 reference-face 16 thickness 2\n"), std::string::npos)
@@ -189,7 +194,7 @@ TEST_F(AllRegions, TheTwoSolidsOfAFileAsTheirOwnRuns) {
   if (!body) GTEST_SKIP() << "no corpus: " << QVHostLastMessage();
   const Result all = RunTool("--all-regions " + file);
   ASSERT_EQ(all.exitCode, 0) << all.err;
-  ExpectEachFaceInOneRegion(all.out);
+  ExpectEachFaceInOneOutput(all.out);
   const std::vector<Block> regions = Blocks(all.out);
   int solid = 0, offset = 0;
   for (TopExp_Explorer e(qv::ShapeOf(body.get()), TopAbs_SOLID); e.More(); e.Next(), ++solid) {
@@ -235,7 +240,7 @@ TEST(AllRegionsOnCorpus, EachFaceInOneRegionAndOneRegionAsOneRun) {
     ASSERT_EQ(all.exitCode, 0) << all.err;
     EXPECT_EQ(all.out.find("progress"), std::string::npos);
     EXPECT_NE(all.err.find("progress recognise 100%\n"), std::string::npos) << all.err;
-    ExpectEachFaceInOneRegion(all.out);
+    ExpectEachFaceInOneOutput(all.out);
     const std::vector<Block> blocks = Blocks(all.out);
     EXPECT_EQ(blocks.size(), c.regions + 1);
     if (c.regions != 1) continue;
