@@ -76,10 +76,12 @@ TEST(StampClueFinding, FlangedHoleGivesOneThroughClueOnItsTopFace) {
 
 TEST(StampClueFinding, TypedFindersAddTheirClues) {
   {
-    SCOPED_TRACE("ball punch: a degenerate point clue");
+    SCOPED_TRACE("ball punch: a degenerate point clue on the sphere");
     st::StampScope scope(fx::ThickenedStamp(fx::BallPunchShell()), kTop);
-    const std::vector<const ZQVStampClue*> point = Clues(scope).Of(1, ZQV_FEATURE_POINT_STAMP);
+    const Clues clues(scope);
+    const std::vector<const ZQVStampClue*> point = clues.Of(1, ZQV_FEATURE_POINT_STAMP);
     ASSERT_LE(1u, point.size());
+    EXPECT_EQ(MOD_FACE(scope.At(gp_Pnt(50, 50, -8))), BottomOf(point[0]));
     EXPECT_EQ(1, point[0]->GetNonPlanarBottom());
     EXPECT_EQ(1, point[0]->GetDirection());
   }
