@@ -17,7 +17,13 @@ namespace {
 const char* const kUsage =
     "usage: zqv-recognize [--manager 1|2|3] [--reference-face TAG] [--thickness T] "
     "[--connectors] [--thickness-only] [--timing] [--time-limit S] [--memory-limit MB] "
-    "[--chamfers [--wall-thickness T] [--suppress-chamfers OUT]] FILE";
+    "[--chamfers [--wall-thickness T] [--suppress-chamfers OUT]] [--all-regions] [--progress] "
+    "FILE";
+
+// The options that --all-regions decides itself: its session (lump mode, without connectors),
+// the thickness of each region and what it prints.
+const char* const kSetByAllRegions[] = {"--manager", "--thickness", "--thickness-only",
+                                        "--connectors", "--chamfers"};
 
 // The whole token as a decimal integer within [low, high]: digits only, no sign, base prefix,
 // fraction or exponent.
@@ -100,6 +106,10 @@ bool ParseArgs(int argc, char** argv, Options& o, int& exitCode) {
         return Usage("the wall thickness is a positive number", exitCode);
     } else if (arg == "--suppress-chamfers") {
       o.suppressTo = argv[++i];
+    } else if (arg == "--all-regions") {
+      o.allRegions = true;
+    } else if (arg == "--progress") {
+      o.progress = true;
     } else if (IsOption(arg)) {
       return Usage("unknown option '" + arg + "'", exitCode);
     } else if (o.file) {
@@ -111,6 +121,9 @@ bool ParseArgs(int argc, char** argv, Options& o, int& exitCode) {
   if (o.connectors && o.manager == 2) return Usage("manager 2 builds no connectors", exitCode);
   if (!o.chamfers && (o.wallThickness > 0.0 || o.suppressTo))
     return Usage("--wall-thickness and --suppress-chamfers go with --chamfers", exitCode);
+  for (const char* other : kSetByAllRegions)
+    if (o.allRegions && given.count(other))
+      return Usage(std::string("--all-regions takes no ") + other, exitCode);
   if (!o.file) return Usage("no file given", exitCode);
   return true;
 }

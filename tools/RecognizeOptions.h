@@ -18,6 +18,8 @@ struct Options {
   bool chamfers = false;             // the chamfer manager's run instead of the recognition
   double wallThickness = 0.0;        // 0: the thickness, given or computed at the reference face
   const char* suppressTo = nullptr;  // where the body without its chamfers goes
+  bool allRegions = false;           // every region with a reference face of its own
+  bool progress = false;             // progress on stderr also when it is no terminal
   const char* file = nullptr;
 };
 
