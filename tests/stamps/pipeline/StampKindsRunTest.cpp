@@ -55,6 +55,9 @@ TEST(StampKindsRun, EachStampedPlateGivesItsWallAndOneStampOfItsKind) {
       // floor; four walls and four corner blends; their rim and floor fillets and patches
       {"square punch", Thick(fx::SquarePunchShell), true, ZQV_FEATURE_SURFACE_STAMP, 25,
        dimpleFloor},
+      // floor, two legs, their rim and floor fillets
+      {"bridge", Thick(fx::BridgeShell), true, ZQV_FEATURE_BRIDGE_STAMP, 7, gp_Pnt(50, 30, -3)},
+      {"bridge", fx::BridgeShell, false, ZQV_FEATURE_BRIDGE_STAMP, 7, gp_Pnt(50, 30, -3)},
       // floor, two legs of unequal inclination, their rim and floor fillets
       {"unequal legs", Thick(fx::UnequalLegBridgeShell), true, ZQV_FEATURE_SURFACE_STAMP, 7,
        gp_Pnt(50, 30, -3)},
