@@ -121,6 +121,38 @@ TEST(StampKindsRun, SharpDimpleIsASharpPointStamp) {
   pl::ExpectFacesAccountedFor(body, r.run);
 }
 
+// The ring groove's floor has an inner boundary: no round punch's floor, so the groove is one
+// curve stamp, not a point stamp. The island inside the ring is a wall of its own.
+TEST(StampKindsRun, RingGrooveIsOneCurveStampBetweenThePlateAndItsIsland) {
+  const gp_Pnt floor(63, 50, -4), innerWall(60, 50, -2.5), outerWall(66, 50, -2.5);
+  const gp_Pnt island(50, 50, 0);
+  for (bool solid : {true, false}) {
+    SCOPED_TRACE(solid ? "solid" : "sheet");
+    QVHostBody holder = fx::Body(solid ? fx::ThickenedStamp(fx::RingGrooveShell())
+                                       : fx::RingGrooveShell());
+    const QVBODY body = holder.get();
+    const QVFACE plateTop = fx::FaceAt(body, kPlateTop);
+    const st::StampRun r = st::Recognize(body, plateTop, 1.0);
+    ASSERT_EQ(0, r.run.code);
+    const std::vector<int> stamps = pl::PlacesOf(r.run, ZQV_FEATURE_STAMP);
+    ASSERT_EQ(1u, stamps.size());
+    const mt::FeatureView& stamp = r.run.features[stamps[0]];
+    EXPECT_EQ(ZQV_FEATURE_CURVE_STAMP, stamp.type);
+    // floor, inner and outer wall, their rim and floor fillets
+    EXPECT_EQ(7, stamp.top.Count());
+    EXPECT_EQ(solid ? 7 : 0, stamp.bottom.Count());
+    for (const gp_Pnt& p : {floor, innerWall, outerWall})
+      EXPECT_TRUE(stamp.top.Find(fx::FaceAt(body, p)));
+    const std::vector<int> walls = pl::PlacesOf(r.run, ZQV_FEATURE_WALL);
+    ASSERT_EQ(2u, walls.size());
+    EXPECT_EQ(walls.size() + 1, r.run.features.size()) << "no bend or flange is left";
+    int islandWall = 0;
+    for (int w : walls) islandWall += r.run.features[w].top.Find(fx::FaceAt(body, island));
+    EXPECT_EQ(1, islandWall);
+    pl::ExpectFacesAccountedFor(body, r.run);
+  }
+}
+
 TEST(StampKindsRun, LWithADimpleOnEachLegGivesAStampOnEachLegsWall) {
   const TopoDS_Shape shape = fx::StampedL();
   ASSERT_TRUE(BRepCheck_Analyzer(shape).IsValid());
