@@ -121,6 +121,25 @@ TEST(StampKindsRun, SharpDimpleIsASharpPointStamp) {
   pl::ExpectFacesAccountedFor(body, r.run);
 }
 
+// With the reference on the bottom face the dimple rises towards the reference side: its hole
+// in that face is closed by the floor's underside, so it is no flanged hole but a point stamp.
+TEST(StampKindsRun, SharpDimpleRisingTowardsTheReferenceSideIsAPointStamp) {
+  QVHostBody holder = fx::Body(fx::SharpRoundDimple());
+  const QVBODY body = holder.get();
+  const QVFACE plateBottom = fx::FaceAt(body, gp_Pnt(10, 10, -1));
+  const st::StampRun r = st::Recognize(body, plateBottom, 1.0);
+  ASSERT_EQ(0, r.run.code);
+  const std::vector<int> stamps = pl::PlacesOf(r.run, ZQV_FEATURE_STAMP);
+  ASSERT_EQ(1u, stamps.size());
+  const mt::FeatureView& stamp = r.run.features[stamps[0]];
+  EXPECT_EQ(ZQV_FEATURE_POINT_STAMP, stamp.type);
+  const QVFACE floorTop = fx::FaceAt(body, gp_Pnt(50, 50, -4));
+  const QVFACE floorUnder = fx::FaceAt(body, gp_Pnt(50, 50, -5));
+  EXPECT_TRUE(stamp.top.Find(floorTop) || stamp.bottom.Find(floorTop));
+  EXPECT_TRUE(stamp.top.Find(floorUnder) || stamp.bottom.Find(floorUnder));
+  pl::ExpectFacesAccountedFor(body, r.run);
+}
+
 // The ring groove's floor has an inner boundary: no round punch's floor, so the groove is one
 // curve stamp, not a point stamp. The island inside the ring is a wall of its own.
 TEST(StampKindsRun, RingGrooveIsOneCurveStampBetweenThePlateAndItsIsland) {
