@@ -41,6 +41,7 @@ TEST(StampBodies, ShellsAndTheirThickenedSolidsAreValid) {
       {"louver 20x5 d3", fx::LouverShell, 17},
       {"bridge 24x10 d3", fx::BridgeShell, 8},
       {"drafted emboss 30x20 d3", fx::DraftedEmbossShell, 26},
+      {"drafted emboss 30x20 d3, sharp corners", fx::DraftedEmbossSharpCornersShell, 14},
       {"V groove ring", fx::VGrooveShell, 7, false},
       {"flanged hole r5", fx::FlangedHoleShell, 3},
       {"flanged cutout 20x10", fx::FlangedCutoutShell, 17},

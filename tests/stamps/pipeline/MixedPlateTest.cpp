@@ -1,7 +1,6 @@
 // A plate of several stamp kinds, each 30 mm or more from the next: every stamp comes out once,
 // of its kind, seated on the plate's top face and resting on the plate's wall alone, none on
-// another stamp. The drafted emboss is not recognised as a stamp (its blended corners fail the
-// formed-stamp checks); its faces go to walls and bends.
+// another stamp.
 #include <gtest/gtest.h>
 
 #include <BRepCheck_Analyzer.hxx>
@@ -24,13 +23,10 @@ TEST(MixedStampPlate, EachStampOnceOfItsKindRestingOnThePlatesWall) {
   BRepGProp::VolumeProperties(solid, volume);
   ASSERT_NEAR(area.Mass(), volume.Mass(), 0.01 * area.Mass()) << "the shell's area times 1";
 
-  // Bridge, bead, emboss, dimple, louver, flanged hole; 0: not checked.
-  const ZQVFeatureType kinds[6] = {ZQV_FEATURE_BRIDGE_STAMP,
-                                   ZQV_FEATURE_BEAD_STAMP,
-                                   0,
-                                   ZQV_FEATURE_POINT_STAMP,
-                                   ZQV_FEATURE_LOUVER_STAMP,
-                                   ZQV_FEATURE_FLANGED_HOLE};
+  // Bridge, bead, emboss, dimple, louver, flanged hole.
+  const ZQVFeatureType kinds[6] = {ZQV_FEATURE_BRIDGE_STAMP,  ZQV_FEATURE_BEAD_STAMP,
+                                   ZQV_FEATURE_SURFACE_STAMP, ZQV_FEATURE_POINT_STAMP,
+                                   ZQV_FEATURE_LOUVER_STAMP,  ZQV_FEATURE_FLANGED_HOLE};
   QVHostBody holder = fx::Body(shell);
   const QVBODY body = holder.get();
   const QVFACE top = fx::FaceAt(body, gp_Pnt(5, 5, 0));
@@ -41,7 +37,6 @@ TEST(MixedStampPlate, EachStampOnceOfItsKindRestingOnThePlatesWall) {
     if (r.run.features[w].top.Find(top)) plateWall = w;
   ASSERT_NE(-1, plateWall);
   EXPECT_EQ(1, r.run.features[plateWall].all.Count()) << "the plate's top face alone";
-  EXPECT_EQ(5u, pl::PlacesOf(r.run, ZQV_FEATURE_STAMP).size());
   for (int k = 0; k < 6; ++k) {
     SCOPED_TRACE(k);
     const QVFACE floor = fx::FaceAt(body, fx::kMixedStampPoints[k]);
@@ -50,7 +45,6 @@ TEST(MixedStampPlate, EachStampOnceOfItsKindRestingOnThePlatesWall) {
     for (size_t i = 0; i < r.run.features.size(); ++i)
       if (r.run.features[i].all.Find(floor)) place = int(i);
     ASSERT_NE(-1, place);
-    if (!kinds[k]) continue;
     EXPECT_EQ(kinds[k], r.run.features[place].type);
     pl::ExpectSeatedOn(r, place, top, plateWall);
   }

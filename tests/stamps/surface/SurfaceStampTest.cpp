@@ -30,8 +30,9 @@ struct SurfaceCase {
   gp_Pnt floor;
   bool stamp;
   bool sharp = false;
-  // The thickened louver's back wall finds no opposite face, so the stamp data cannot be
-  // filled there: tried on the sheet only.
+  // The inclined planar walls of the thickened louver (its back) and of the thickened drafted
+  // emboss find no opposite face, so the stamp data cannot be filled there: tried on the sheet
+  // only.
   bool sheetOnly = false;
 };
 
@@ -41,6 +42,9 @@ TEST(SurfaceStamp, PocketsLeftByTheOtherKinds) {
       {"square punch", fx::SquarePunchShell, gp_Pnt(50, 50, -4), true},
       {"legs of unequal inclination: at once", fx::UnequalLegBridgeShell, gp_Pnt(50, 30, -3), true},
       {"sharp louver", fx::SharpLouverShell, gp_Pnt(50, 52, -3), true, true, true},
+      // Drafted walls of one inclination meeting at sharp corners: filleted alike.
+      {"drafted emboss, sharp corners", fx::DraftedEmbossSharpCornersShell, gp_Pnt(50, 50, -3),
+       true, false, true},
       // Its corner blends and their patches touch none of the rim or floor fillets while the
       // planar walls do: the walls are not filleted alike.
       {"drafted emboss", fx::DraftedEmbossShell, gp_Pnt(50, 50, -3), false},
