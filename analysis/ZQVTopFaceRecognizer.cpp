@@ -339,6 +339,12 @@ ZQVFaceProperty ZQVTopFaceRecognizer::GetFaceProperty(const MOD_FACE& face) {
   return property;
 }
 
+int ZQVTopFaceRecognizer::IsPlanarInRegion(const MOD_FACE& face) {
+  ZQVTopFaceRecognizer* classification = GetInstance();
+  if (!classification) return 0;
+  return classification->GetFaceProperty(face).surfaceType == 0 ? 1 : 0;
+}
+
 void ZQVTopFaceRecognizer::GetPointOnFaceCached(QVPosition& out, const MOD_FACE& face) {
   QVPosition*& cached = pointCache_[face.entity()];
   if (!cached) cached = new QVPosition(face.getPointOnFace());

@@ -2,8 +2,8 @@
 // planar faces and opposite normals.
 #include "analysis/ZQVTopFaceRecognizer.h"
 #include "bendflange/ZQVHemRecognizer.h"
+#include "features/ZQVFeatureType.h"
 #include "foundation/ZQVUtil.h"
-#include "main/ZQVWallRecognizer.h"
 
 namespace {
 // The half turn of a hem's fold, as the fillet recogniser's angle is compared with it.
@@ -99,7 +99,7 @@ int ZQVHemRecognizer::GetFaceKind(const MOD_FACE& face, int& kind,
 }
 
 int ZQVHemRecognizer::IsPlanarFace(const MOD_FACE& face) {
-  return !face.IsNull() && ZQVWallRecognizer().IsPlanarFace(face) ? 1 : 0;
+  return !face.IsNull() && ZQVTopFaceRecognizer::IsPlanarInRegion(face) ? 1 : 0;
 }
 
 int ZQVHemRecognizer::IsAntiParallel(const MOD_FACE& a, const MOD_FACE& b) {

@@ -102,5 +102,17 @@ void ZQVFeatureOwnerAttrib<Self>::RemoveFeature(ZQVFeatureData* feature) {
   if (feature && features_.Find(feature)) features_.Remove(feature);
 }
 
+template <class Self>
+int ZQVFeatureOwnerAttrib<Self>::AppendFeaturesOfKind(const MOD_FACE& face, int kind,
+                                                      LumoList<ZQVFeatureData*>& out) {
+  const Self* attrib = Find(face);
+  if (!attrib) return 0;
+  for (int i = 0; i < attrib->features_.Count(); ++i) {
+    ZQVFeatureData* feature = attrib->features_[i];
+    if (feature && feature->IsAKindOf(kind)) out.Add(feature);
+  }
+  return out.Count() > 0 ? 1 : 0;
+}
+
 template class ZQVFeatureOwnerAttrib<ZQVFeatureAttrib>;
 template class ZQVFeatureOwnerAttrib<ZQVPrePropagAttrib>;
