@@ -6,6 +6,7 @@
 #include "foundation/ZQVUtil.h"
 #include "framework/mil/MODBody.h"
 #include "framework/mil/MODEdge.h"
+#include "framework/util/QVCodes.h"
 
 namespace {
 
@@ -93,12 +94,17 @@ int ZQVTopFaceRecognizer::ConfirmOverlapEitherWay(const MOD_FACE& a, const MOD_F
 
 int ZQVTopFaceRecognizer::IsKindOneThreePair(const MOD_FACE& a, const MOD_FACE& b) {
   if (a.IsNull() || b.IsNull()) return 0;
-  return GetFaceProperty(a).surfaceType == 1 && GetFaceProperty(b).surfaceType == 3 ? 1 : 0;
+  return GetFaceProperty(a).surfaceType == QV_KIND_CYLINDER_OR_CONE &&
+                 GetFaceProperty(b).surfaceType == QV_KIND_FREE_FORM
+             ? 1
+             : 0;
 }
 
 int ZQVTopFaceRecognizer::IsFilletFacePair(const MOD_FACE& a, const MOD_FACE& b) {
   if (a.IsNull() || b.IsNull()) return 0;
-  if (GetFaceProperty(a).surfaceType != 1 || GetFaceProperty(b).surfaceType != 1) return 0;
+  if (GetFaceProperty(a).surfaceType != QV_KIND_CYLINDER_OR_CONE ||
+      GetFaceProperty(b).surfaceType != QV_KIND_CYLINDER_OR_CONE)
+    return 0;
   int kindA = 0;
   int valueA = 0;
   int kindB = 0;

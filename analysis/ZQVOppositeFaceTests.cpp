@@ -9,6 +9,7 @@
 #include "foundation/ZQVStatics.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/mil/MODCoedge.h"
+#include "framework/util/QVCodes.h"
 
 namespace {
 using PointList = ZQVTopFaceRecognizer::PointList;
@@ -174,7 +175,7 @@ int ZQVTopFaceRecognizer::IsPlanarOppositePairWith(const MOD_FACE& a, const MOD_
                                                    bool relaxed) {
   const ZQVFaceProperty pa = GetFaceProperty(a);
   const ZQVFaceProperty pb = GetFaceProperty(b);
-  if (pa.surfaceType != 0 || pb.surfaceType != 0) return 0;
+  if (pa.surfaceType != QV_KIND_PLANE || pb.surfaceType != QV_KIND_PLANE) return 0;
   if (!Within(pa.normal % pb.normal, -1.0, QV_RESABS)) return 0;
   if (!ArePlanarFacesOffsetWith(a, b, GetThickness(), relaxed)) return 0;
   return ConfirmPlanarOverlap(a, b);
@@ -253,7 +254,9 @@ int ZQVTopFaceRecognizer::IsFreeFormOffsetPairRelaxed(const MOD_FACE& a, const M
 
 int ZQVTopFaceRecognizer::AreCoaxialFaces(const MOD_FACE& a, const MOD_FACE& b,
                                           double thickness) {
-  if (GetFaceProperty(a).surfaceType != 1 || GetFaceProperty(b).surfaceType != 1) return 1;
+  if (GetFaceProperty(a).surfaceType != QV_KIND_CYLINDER_OR_CONE ||
+      GetFaceProperty(b).surfaceType != QV_KIND_CYLINDER_OR_CONE)
+    return 1;
   // Only pairs of cylinders (equal radii at both axial extents) are checked.
   QVPosition e1, e2;
   double ra1 = 0.0, ra2 = 0.0, rb1 = 0.0, rb2 = 0.0;

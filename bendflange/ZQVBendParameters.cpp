@@ -15,7 +15,7 @@ namespace {
 using FaceList = ZQVBendRecognizer::FaceList;
 
 // The full turn the span is capped at.
-constexpr double kFullTurn = 6.2831853071796;
+constexpr double kFullTurn = QV_PI_2;
 
 bool IsNearZero(double v) { return -QV_RESABS < v && v < QV_RESABS; }
 

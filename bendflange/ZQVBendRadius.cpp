@@ -10,6 +10,7 @@
 #include "framework/mil/MODBody.h"
 #include "framework/mil/MODCoedge.h"
 #include "framework/mil/MODEdge.h"
+#include "framework/util/QVCodes.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ int MeetAlongSmoothEdge(const MOD_FACE& g, const MOD_FACE& h) {
   for (int i = 0; i < coedges.Count(); ++i) {
     double angle = 0.0;
     const int code = QVEdgeUtil::GetMidConvexity(MOD_COEDGE(coedges[i]).edge(), angle);
-    if (code >= 2 && code <= 4) return 1;
+    if (code >= QV_SMOOTH_CONVEX && code <= QV_SMOOTH_NEUTRAL) return 1;
   }
   return 0;
 }
@@ -52,7 +53,7 @@ FaceList CoaxialCylinders(const FaceList& candidates, const QVPosition& p, const
 // thickness t.
 int MeasureBendPair(const MOD_FACE& g, const MOD_FACE& h, const FaceList& cylinders, double t,
                     double& radius) {
-  if (h.analytic_type() != 1) return 0;
+  if (h.analytic_type() != QV_SURFACE_CYLINDER_OR_CONE) return 0;
   QVPosition p1, p2;
   double r1 = 0.0, r2 = 0.0;
   h.getConeParamsAxialExtents(p1, r1, p2, r2);
@@ -87,7 +88,8 @@ int ZQVBendRecognizer::ComputeBendRadius(const QVFACE& face, double& radius) {
   if (!ZQVThicknessRecognizer::ComputeThickness(faces, face, opposite, t)) return 0;
   FaceList cylinders;
   for (int i = 0; i < faces.Count(); ++i)
-    if (MOD_FACE(faces[i]).analytic_type() == 1) cylinders.AddUnique(faces[i]);
+    if (MOD_FACE(faces[i]).analytic_type() == QV_SURFACE_CYLINDER_OR_CONE)
+      cylinders.AddUnique(faces[i]);
   FaceList work;
   work.Add(face);
   for (int i = 0; i < work.Count(); ++i) {

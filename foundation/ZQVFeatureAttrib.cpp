@@ -4,7 +4,7 @@
 #include "foundation/ZQVUtil.h"
 
 namespace {
-constexpr int kFaceRecord = 1;
+constexpr int kFaceRecord = ZQVEntity::kFace;
 
 // Calls visit for the face of every face record of the feature's top and bottom lists, and of
 // its lateral and other ones when `all`. The lists are walked in place: detaching runs inside

@@ -11,6 +11,7 @@
 #include "framework/lib/QVEdgeUtil.h"
 #include "framework/mil/MODCoedge.h"
 #include "framework/mil/MODEdge.h"
+#include "framework/util/QVCodes.h"
 #include "framework/util/QVConstants.h"
 
 namespace {
@@ -181,7 +182,7 @@ int ZQVUtil::IsCommonEdgeConvexity2To4(const ZQVFeatureData* f, const ZQVFeature
   if (common.Count() == 0) return 0;
   double angle = 0.0;
   const int code = QVEdgeUtil::GetMidConvexity(MOD_COEDGE(common[0]).edge(), angle);
-  return code >= 2 && code <= 4 ? 1 : 0;
+  return code >= QV_SMOOTH_CONVEX && code <= QV_SMOOTH_NEUTRAL ? 1 : 0;
 }
 
 void ZQVUtil::CollectAdjacentFeatures(const ZQVFeatureData* f, const FeatureList& candidates,

@@ -14,6 +14,7 @@
 #include "foundation/ZQVFeatureAttrib.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/cfl/CflFeature.h"
+#include "framework/util/QVCodes.h"
 #include "main/ZQVActiveLists.h"
 #include "main/ZQVMainRecognizer.h"
 #include "main/ZQVWallRecognizer.h"
@@ -173,7 +174,7 @@ int ZQVMainRecognizer::RecognizeFeatureOfType(const MOD_FACE& face, int kind,
   ZQVTopFaceRecognizer* top = ZQVTopFaceRecognizer::GetInstance();
   if (!top) return 0;
   ActiveLists active(*this, {&newFeatures, &out});
-  const bool planar = top->GetFaceProperty(face).surfaceType == 0;
+  const bool planar = top->GetFaceProperty(face).surfaceType == QV_KIND_PLANE;
   int result = 0;
   for (int i = 0; i < supports.Count() && !result; ++i) {
     const MOD_FACE support = supports[i];

@@ -4,6 +4,7 @@
 #include "features/ZQVFeatureType.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/pocket/QVMcPocket.h"
+#include "framework/util/QVCodes.h"
 #include "stamps/ZQVStampUtil.h"
 #include "stamps/ZQVSurfaceStampRecognizer.h"
 
@@ -68,7 +69,7 @@ int ZQVSurfaceStampRecognizer::ArePlanarFacesEquallyInclined(const FaceList& ref
   if (!recognizer) return 0;
   FaceList planar;
   for (int i = 0; i < faces.Count(); ++i)
-    if (recognizer->GetFaceProperty(faces[i]).surfaceType == 0) planar.Add(faces[i]);
+    if (recognizer->GetFaceProperty(faces[i]).surfaceType == QV_KIND_PLANE) planar.Add(faces[i]);
   if (references.Count() == 0) return 0;
   return ZQVStampUtil().HaveEqualDraftAngles(NormalOf(*recognizer, references[0]), planar,
                                              QV_RESABS);
@@ -107,7 +108,8 @@ int ZQVSurfaceStampRecognizer::IsSinglePlaneShellPocket(const FaceList& ends, co
   pocketFaces.AppendUnique(ends);
   pocketFaces.AppendUnique(shell);
   pocketFaces.AppendUnique(filletFaces);
-  if (shell.Count() == 0 || recognizer->GetFaceProperty(first).surfaceType != 0) return 0;
+  if (shell.Count() == 0 || recognizer->GetFaceProperty(first).surfaceType != QV_KIND_PLANE)
+    return 0;
   if (ZQVUtil::IntersectFaceLists(clueFaces, pocketFaces).Count() > 0) return 0;
   return walls == 1;
 }

@@ -6,6 +6,7 @@
 #include "foundation/ZQVUtil.h"
 #include "framework/mil/MODCoedge.h"
 #include "framework/mil/MODEdge.h"
+#include "framework/util/QVCodes.h"
 #include "stamps/ZQVStampUtil.h"
 
 namespace {
@@ -13,7 +14,9 @@ namespace {
 using FaceList = LumoEntList<QVFACE>;
 using EdgeList = LumoEntList<QVEDGE>;
 
-bool IsSmoothCode(int code) { return code == 2 || code == 3 || code == 4; }
+bool IsSmoothCode(int code) {
+  return code == QV_SMOOTH_CONVEX || code == QV_SMOOTH_CONCAVE || code == QV_SMOOTH_NEUTRAL;
+}
 
 // The top side and the bottom side of a face set and its opposite faces; false when the set is
 // empty or, on a solid, has no opposite faces.
