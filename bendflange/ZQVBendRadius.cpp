@@ -5,6 +5,7 @@
 
 #include "analysis/ZQVThicknessRecognizer.h"
 #include "bendflange/ZQVBendRecognizer.h"
+#include "foundation/ZQVNear.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/QVEdgeUtil.h"
 #include "framework/mil/MODBody.h"
@@ -15,8 +16,6 @@
 namespace {
 
 using FaceList = ZQVBendRecognizer::FaceList;
-
-bool Within(double a, double b) { return b - QV_RESABS < a && a < b + QV_RESABS; }
 
 // 1 when some edge shared by g and h is smooth (mid convexity code 2, 3 or 4).
 int MeetAlongSmoothEdge(const MOD_FACE& g, const MOD_FACE& h) {
@@ -42,9 +41,9 @@ FaceList CoaxialCylinders(const FaceList& candidates, const QVPosition& p, const
     QVUnitVector b;
     double r = 0.0, r2 = 0.0;
     MOD_FACE(candidates[i]).get_analytic_cyl_params(q, r, r2, b);
-    if (!Within(std::fabs(a % b), 1.0)) continue;
+    if (!ZQVIsNear(std::fabs(a % b), 1.0)) continue;
     const QVUnitVector u = (q - p).normalise();
-    if (u == QVNullVector || Within(u % a, 1.0)) out.AddUnique(candidates[i]);
+    if (u == QVNullVector || ZQVIsNear(u % a, 1.0)) out.AddUnique(candidates[i]);
   }
   return out;
 }
@@ -57,7 +56,7 @@ int MeasureBendPair(const MOD_FACE& g, const MOD_FACE& h, const FaceList& cylind
   QVPosition p1, p2;
   double r1 = 0.0, r2 = 0.0;
   h.getConeParamsAxialExtents(p1, r1, p2, r2);
-  if (!Within(r1, r2) || !MeetAlongSmoothEdge(g, h)) return 0;
+  if (!ZQVIsNear(r1, r2) || !MeetAlongSmoothEdge(g, h)) return 0;
   QVPosition p;
   QVUnitVector a;
   double r = 0.0, unused = 0.0;
@@ -70,9 +69,9 @@ int MeasureBendPair(const MOD_FACE& g, const MOD_FACE& h, const FaceList& cylind
   double t2 = 0.0;
   if (!ZQVThicknessRecognizer::ComputeThicknessForNonPlanarFace(CoaxialCylinders(candidates, p, a),
                                                                 h, opposite, t2) ||
-      !Within(t2, t))
+      !ZQVIsNear(t2, t))
     return 0;
-  radius = Within(t2, 0.0) ? r1 : ZQVBendRecognizer::GetSmallestCylinderRadius(h, opposite);
+  radius = ZQVIsNear(t2, 0.0) ? r1 : ZQVBendRecognizer::GetSmallestCylinderRadius(h, opposite);
   return 1;
 }
 

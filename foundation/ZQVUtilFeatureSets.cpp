@@ -7,6 +7,7 @@
 #include "features/ZQVEntity.h"
 #include "features/ZQVFeatureData.h"
 #include "foundation/ZQVFeatureAttrib.h"
+#include "foundation/ZQVNear.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/QVEdgeUtil.h"
 #include "framework/mil/MODCoedge.h"
@@ -17,9 +18,6 @@
 namespace {
 using FaceList = LumoEntList<QVFACE>;
 using FeatureList = LumoList<ZQVFeatureData*>;
-
-// Strictly within tol on both sides.
-bool Near(double a, double b, double tol) { return a < b + tol && b - tol < a; }
 
 // 1 when some face of a shares an edge with some face of b.
 int AnyFacesAdjacent(const FaceList& a, const FaceList& b) {
@@ -67,9 +65,9 @@ bool AreEquivalentBends(const ZQVFeatureData* a, const ZQVFeatureData* b) {
   QVVector xb;
   ba->GetBendAxis(xa);
   bb->GetBendAxis(xb);
-  return Near(std::fabs(xa % xb), 1.0, QV_RESABS) &&
-         Near(ba->GetBendRadius(), bb->GetBendRadius(), QV_RESABS) &&
-         Near(ba->GetBendAngle(), bb->GetBendAngle(), QV_RESABS);
+  return ZQVIsNear(std::fabs(xa % xb), 1.0, QV_RESABS) &&
+         ZQVIsNear(ba->GetBendRadius(), bb->GetBendRadius(), QV_RESABS) &&
+         ZQVIsNear(ba->GetBendAngle(), bb->GetBendAngle(), QV_RESABS);
 }
 
 // 1 when groups holds a non-null group of the same count containing every bend of group.

@@ -2,6 +2,7 @@
 // the walls and the faces around the opening.
 #include "analysis/ZQVTopFaceRecognizer.h"
 #include "features/ZQVFeatureType.h"
+#include "foundation/ZQVNear.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/pocket/QVMcPocket.h"
 #include "framework/util/QVCodes.h"
@@ -12,8 +13,6 @@ namespace {
 
 using FaceList = ZQVSurfaceStampRecognizer::FaceList;
 
-bool Equals(double a, double b) { return b - QV_RESABS < a && a < b + QV_RESABS; }
-
 QVUnitVector NormalOf(ZQVTopFaceRecognizer& recognizer, const MOD_FACE& face) {
   return recognizer.GetFaceProperty(face).normal;
 }
@@ -21,7 +20,7 @@ QVUnitVector NormalOf(ZQVTopFaceRecognizer& recognizer, const MOD_FACE& face) {
 // 1 when a point of the face lies on the surface.
 bool LiesOnSurface(const MOD_FACE& face, const MOD_SURFACE& surface) {
   const QVPosition p = MILFace(face.entity()).GetPointOnFace();
-  return Equals(p.distance(surface.GetClosestPoint(p)), 0.0);
+  return ZQVIsNear(p.distance(surface.GetClosestPoint(p)), 0.0);
 }
 
 }  // namespace
@@ -86,7 +85,7 @@ int ZQVSurfaceStampRecognizer::AreIsolatedParallelFacesCoplanar(const FaceList& 
     const QVUnitVector normal = NormalOf(*recognizer, face);
     const MOD_SURFACE surface = face.geometry();
     for (int j = i + 1; j < faces.Count(); ++j)
-      if (Equals(NormalOf(*recognizer, faces[j]) % normal, 1.0) &&
+      if (ZQVIsNear(NormalOf(*recognizer, faces[j]) % normal, 1.0) &&
           !LiesOnSurface(faces[j], surface))
         return 0;
   }
@@ -119,6 +118,6 @@ int ZQVSurfaceStampRecognizer::HasOpposedFacePair(const FaceList& a, const FaceL
   if (!recognizer || a.Count() == 0) return 0;
   for (int i = 0; i < a.Count(); ++i)
     for (int j = 0; j < b.Count(); ++j)
-      if (Equals(NormalOf(*recognizer, a[i]) % NormalOf(*recognizer, b[j]), -1.0)) return 1;
+      if (ZQVIsNear(NormalOf(*recognizer, a[i]) % NormalOf(*recognizer, b[j]), -1.0)) return 1;
   return 0;
 }
