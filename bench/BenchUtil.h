@@ -116,6 +116,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
     if (c == counters_.end()) return;
     std::printf("ratio %s = %.2f (target < %.0f)\n", label, c->second, target);
   }
+  // Prints the counter of benchmark a over the same counter of b with the label and the
+  // target, when both have it.
+  void PrintCounterRatio(const std::string& a, const std::string& b, const std::string& counter,
+                         const char* label, double target) const {
+    const auto x = counters_.find(a + "/" + counter), y = counters_.find(b + "/" + counter);
+    if (x == counters_.end() || y == counters_.end() || y->second <= 0.0) return;
+    std::printf("ratio %s = %.2f (target < %.1f)\n", label, x->second / y->second, target);
+  }
   // Prints part / whole in per cent with the label and the target, when both ran.
   void PrintRatio(const std::string& part, const std::string& whole, const char* label,
                   double targetPercent) const {

@@ -3,7 +3,10 @@
 // 32 and 128 bends. Each run recognises a fresh body (building and releasing it are not timed)
 // from its largest planar face at the known thickness. The per_face counter is the time per
 // face of the body: it should stay flat, or grow at most like log n, along each family; the
-// fitted complexity is printed after each family.
+// fitted complexity is printed after each family. instr_per_face counts the user-space
+// instructions per face, which other load on the machine does not change; stamps counts the
+// stamps recognised (every dimple is a point stamp), and after the dimpled plates the ratio of
+// the instructions per face at 1600 dimples to those at 25 is printed (target under 1.3).
 #include <benchmark/benchmark.h>
 
 #include <BRepAlgoAPI_Cut.hxx>
@@ -19,7 +22,9 @@
 #include <map>
 #include <vector>
 
+#include "bench/BenchInstructions.h"
 #include "bench/BenchUtil.h"
+#include "features/ZQVFeature.h"
 #include "foundation/LumoList.h"
 #include "framework/host/QVHost.h"
 #include "framework/host/QVHost_occt.h"
@@ -145,6 +150,16 @@ const Subject& Generated(TopoDS_Shape (*make)(int), int size) {
   return it->second;
 }
 
+// The stamps of every kind among the recognised features.
+int CountStamps(ZQVRecogManager3& manager) {
+  LumoList<ZQVFeature*> features;
+  manager.GetRecognizedFeatures(features);
+  int stamps = 0;
+  for (int i = 0; i < features.Count(); ++i)
+    if (features[i] && features[i]->IsAKindOf(ZQV_FEATURE_STAMP)) ++stamps;
+  return stamps;
+}
+
 // Recognises a fresh body of the subject in every iteration.
 void RunRecognition(benchmark::State& state, TopoDS_Shape (*make)(int)) {
   const Subject& s = Generated(make, static_cast<int>(state.range(0)));
@@ -152,20 +167,31 @@ void RunRecognition(benchmark::State& state, TopoDS_Shape (*make)(int)) {
     state.SkipWithError("the generated body has no planar face");
     return;
   }
+  bench::InstructionCounter instructions;
+  int stamps = 0;
   for (auto _ : state) {
     state.PauseTiming();
     QVHostBody body(qv::MakeBody(s.shape));
     LumoEntList<QVFACE> faces;
     MOD_BODY(body.get()).all_faces(faces);
     state.ResumeTiming();
+    instructions.Start();
     ZQVRecogManager3 manager(body.get(), faces[s.reference]);
     benchmark::DoNotOptimize(manager.RecognizeFeatures(kThickness).code());
+    instructions.Stop();
+    stamps = CountStamps(manager);
+    instructions.Start();
     manager.Terminate(body.get());
+    instructions.Stop();
     state.PauseTiming();
     body.reset();
     state.ResumeTiming();
   }
   state.counters["faces"] = s.faces;
+  state.counters["stamps"] = stamps;
+  if (instructions.Available())
+    state.counters["instr_per_face"] =
+        instructions.Count() / static_cast<double>(state.iterations()) / s.faces;
   state.counters["per_face"] = benchmark::Counter(
       s.faces, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.SetComplexityN(s.faces);
@@ -190,5 +216,8 @@ BENCHMARK(BM_ChannelBends)->Apply(Bends);
 }  // namespace
 
 int main(int argc, char** argv) {
-  return bench::RunBenchmarks(argc, argv, [](const bench::RatioReporter&) {});
+  return bench::RunBenchmarks(argc, argv, [](const bench::RatioReporter& reporter) {
+    reporter.PrintCounterRatio("BM_PlateDimples/1600", "BM_PlateDimples/25", "instr_per_face",
+                               "instructions per face, 1600 / 25 dimples", 1.3);
+  });
 }

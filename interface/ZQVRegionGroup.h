@@ -3,10 +3,11 @@
 // because they share edges (plates glued at a non-manifold edge fall into separate framework
 // regions).
 #include "foundation/LumoList.h"
+#include "foundation/ZQVExport.h"
 #include "framework/lib/QVRegion.h"
 #include "framework/mil/QVHandles.h"
 
-class ZQVRegionGroup {
+class ZQV_API ZQVRegionGroup {
  public:
   // The regions in the order given; they are freed by ZQVRegionRecogDataMapper::
   // DeleteRegionGroups, not by the group. sharedEdges: 1 for a group built from regions that

@@ -8,6 +8,7 @@
 // is recognised only when it holds the lump face of an input given through SetLumpParameters.
 #include "foundation/LumoList.h"
 #include "foundation/LumoMap.h"
+#include "foundation/ZQVExport.h"
 #include "framework/mil/MODBody.h"
 #include "interface/ZQVRecogOptions.h"
 #include "interface/ZQVRegionData.h"
@@ -38,10 +39,11 @@ class ZQVRegionRecogDataMapper {
   // Splits the faces into framework regions and appends their groups to groups: regions that
   // share edges, directly or through other regions, form one group (flag 1) in the order they
   // joined it; each other region is a group of its own (flag 0). Answers the number of regions.
-  static int CreateRegionGroups(const LumoEntList<QVFACE>& faces,
-                                LumoList<ZQVRegionGroup*>& groups);
+  // Exported with the groups, so that a host can see a body's regions as a session does.
+  ZQV_API static int CreateRegionGroups(const LumoEntList<QVFACE>& faces,
+                                        LumoList<ZQVRegionGroup*>& groups);
   // Deletes every group with its regions; the list keeps the dead pointers.
-  static void DeleteRegionGroups(LumoList<ZQVRegionGroup*>& groups);
+  ZQV_API static void DeleteRegionGroups(LumoList<ZQVRegionGroup*>& groups);
 
  private:
   void BuildRegionData();

@@ -272,9 +272,9 @@ int ZQVMainRecognizer::RecognizeStamps(const FaceList& supportFaces, FeatureList
   options_.GetClueFaces(ZQV_FEATURE_STAMP, clue, excluded);
   if (mode == 2 && clue.Count() == 0) return 0;
   ZQVStampRecognizer recognizer(options_);
-  recognizer.regionFaces = GetRegionFaces();
+  recognizer.SetRegionFaces(GetRegionFaces());
   ZQVDump::ShowFacesLabelled("SupportFaceList: ", supportFaces, 3, 1);
-  recognizer.referenceFace = referenceFace_;
+  recognizer.SetReferenceFace(referenceFace_);
   recognizer.SetInputs(mode, clue, excluded, facesToRemove_);
   recognizer.RecognizeStampFeatures(supportFaces, stamps, overlapping);
   stamps_.AppendUnique(stamps);

@@ -48,25 +48,17 @@ void ZQVCurveStampRecognizer::CreateDegenerateCurveRegions(const FaceList& faces
 void ZQVCurveStampRecognizer::CollectRegionTopFaces(QVRegion* region, FaceList& out) {
   if (!region) return;
   const FaceList& own = region->GetFaces();
-  FaceList around, walls;
-  region->GetAdjacentFacesAndCoedges(around, nullptr);
-  for (int i = 0; i < around.Count(); ++i) {
-    const int kind = zqv_stamp::PropertyKind(around[i]);
-    if (kind == QV_KIND_PLANE || kind == QV_KIND_CYLINDER_OR_CONE) walls.AddUnique(around[i]);
-  }
-  FaceList rims;
-  for (int i = 0; i < walls.Count(); ++i) {
-    FaceList neighbours;
-    MILFace(walls[i]).GetAdjFaces(neighbours);
-    neighbours.RemoveAll(own);
-    for (int k = 0; k < neighbours.Count(); ++k) {
-      const MOD_FACE h(neighbours[k]);
-      if (!ZQVUtil::IsCflFace(h) || walls.Find(h.entity())) continue;
-      bool touchesAll = true;
-      for (int j = 0; touchesAll && j < own.Count(); ++j)
-        touchesAll = MOD_FACE(own[j]).IsAdjacent(h);
-      if (!touchesAll) rims.AddUnique(h.entity());
-    }
-  }
+  const auto isWall = [](const MOD_FACE& f) {
+    const int kind = zqv_stamp::PropertyKind(f);
+    return kind == QV_KIND_PLANE || kind == QV_KIND_CYLINDER_OR_CONE;
+  };
+  FaceList walls, rims;
+  const auto isRim = [&](const MOD_FACE& h) {
+    if (walls.Find(h.entity())) return false;
+    for (int j = 0; j < own.Count(); ++j)
+      if (!MOD_FACE(own[j]).IsAdjacent(h)) return true;
+    return false;
+  };
+  zqv_stamp::CollectFilletsAroundWalls(region, isWall, isRim, walls, rims);
   for (int i = 0; i < rims.Count(); ++i) zqv_stamp::AddPlanarSupports(rims[i], walls, out);
 }

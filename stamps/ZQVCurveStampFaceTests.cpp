@@ -85,9 +85,5 @@ int ZQVCurveStampRecognizer::HasNeighbourParallelToTop(const FaceList& bottomFac
 }
 
 int ZQVCurveStampRecognizer::IsAwayFromTopFaces(const MOD_FACE& face, const FaceList& topFaces) {
-  return IsAnyFaceAdjacent(FaceList().Add(face.entity()), topFaces) ? 0 : 1;
-}
-
-int ZQVCurveStampRecognizer::IsAnyFaceAdjacent(const FaceList& a, const FaceList& b) {
-  return zqv_stamp::IsAnyFaceAdjacent(a, b);
+  return zqv_stamp::IsAnyFaceAdjacent(FaceList().Add(face.entity()), topFaces) ? 0 : 1;
 }

@@ -83,7 +83,6 @@ class ZQVCurveStampRecognizer : public ZQVRecogUtil {
   int IsSurroundedByCoplanarFaces(const FaceList& faces);
   // The face does not touch the top faces.
   int IsAwayFromTopFaces(const MOD_FACE& face, const FaceList& topFaces);
-  int IsAnyFaceAdjacent(const FaceList& a, const FaceList& b);
 
   // --- band and ring shape of a pocket
   // 1 when the pocket's shell cylinders agree and its bottom is a ring of one width (the ring's

@@ -47,6 +47,23 @@ void FindDegenerateClues(const LumoEntList<QVFACE>& faces, RegionMaker makeRegio
   }
 }
 
+void CollectFilletsAroundWalls(QVRegion* region, const std::function<bool(const MOD_FACE&)>& isWall,
+                               const std::function<bool(const MOD_FACE&)>& keep,
+                               LumoEntList<QVFACE>& walls, LumoEntList<QVFACE>& fillets) {
+  LumoEntList<QVFACE> around;
+  region->GetAdjacentFacesAndCoedges(around, nullptr);
+  for (int i = 0; i < around.Count(); ++i)
+    if (isWall(around[i])) walls.AddUnique(around[i]);
+  for (int i = 0; i < walls.Count(); ++i) {
+    LumoEntList<QVFACE> neighbours;
+    MILFace(walls[i]).GetAdjFaces(neighbours);
+    neighbours.RemoveAll(region->GetFaces());
+    for (int k = 0; k < neighbours.Count(); ++k)
+      if (ZQVUtil::IsCflFace(neighbours[k]) && keep(neighbours[k]))
+        fillets.AddUnique(neighbours[k]);
+  }
+}
+
 HeldRegions::~HeldRegions() { DeleteRegions(regions); }
 
 }  // namespace zqv_stamp

@@ -3,7 +3,10 @@
 // grow (a sphere patch, a fillet at the bottom of a groove): one blind clue per region of such
 // faces, with the region's faces as bottom faces and the sheet-side faces its collector finds
 // around it as top faces. Used by the degenerate-point and degenerate-curve clue finders.
+#include <functional>
+
 #include "foundation/LumoList.h"
+#include "framework/mil/MODFace.h"
 #include "framework/mil/QVHandles.h"
 
 class QVRegion;
@@ -25,6 +28,13 @@ using RegionTopFaceCollector = void (*)(QVRegion* region, LumoEntList<QVFACE>& o
 void FindDegenerateClues(const LumoEntList<QVFACE>& faces, RegionMaker makeRegions,
                          RegionTopFaceCollector collect, int stampType, const char* stage,
                          LumoList<ZQVStampClue*>& clues);
+
+// The faces around the region that isWall accepts, each once, then the fillet faces next to
+// those walls that are not the region's and that keep accepts, each once, in wall order: what
+// the collectors look across to reach the sheet faces around a region.
+void CollectFilletsAroundWalls(QVRegion* region, const std::function<bool(const MOD_FACE&)>& isWall,
+                               const std::function<bool(const MOD_FACE&)>& keep,
+                               LumoEntList<QVFACE>& walls, LumoEntList<QVFACE>& fillets);
 
 // Holds regions a finder made and deletes them when it leaves, on every path.
 class HeldRegions {

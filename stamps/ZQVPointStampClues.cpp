@@ -38,17 +38,9 @@ void ZQVPointStampRecognizer::CreateDegeneratePointRegions(const FaceList& faces
 
 void ZQVPointStampRecognizer::CollectRegionTopFaces(QVRegion* region, FaceList& out) {
   if (!region) return;
-  FaceList around, walls;
-  region->GetAdjacentFacesAndCoedges(around, nullptr);
-  for (int i = 0; i < around.Count(); ++i)
-    if (MOD_FACE(around[i]).analytic_type() == kCylinder) walls.AddUnique(around[i]);
-  FaceList fillets;
-  for (int i = 0; i < walls.Count(); ++i) {
-    FaceList neighbours;
-    MILFace(walls[i]).GetAdjFaces(neighbours);
-    neighbours.RemoveAll(region->GetFaces());
-    for (int k = 0; k < neighbours.Count(); ++k)
-      if (ZQVUtil::IsCflFace(neighbours[k])) fillets.AddUnique(neighbours[k]);
-  }
+  const auto isWall = [](const MOD_FACE& f) { return f.analytic_type() == kCylinder; };
+  FaceList walls, fillets;
+  zqv_stamp::CollectFilletsAroundWalls(
+      region, isWall, [](const MOD_FACE&) { return true; }, walls, fillets);
   for (int i = 0; i < fillets.Count(); ++i) zqv_stamp::AddPlanarSupports(fillets[i], {}, out);
 }

@@ -24,7 +24,7 @@ int ZQVPointStampRecognizer::CollectDegenerateStampFaces(const FaceList& bottomF
     patch.AppendUnique(similar);
   }
   CollectStampFaces(patch, topFaces, stampFaces);
-  return IsAnyFaceAdjacent(bottomFaces, topFaces) ? 0 : 1;
+  return zqv_stamp::IsAnyFaceAdjacent(bottomFaces, topFaces) ? 0 : 1;
 }
 
 void ZQVPointStampRecognizer::CollectStampFaces(const FaceList& seedFaces, const FaceList& topFaces,
@@ -41,10 +41,6 @@ void ZQVPointStampRecognizer::CollectStampFaces(const FaceList& seedFaces, const
       if (!topFaces.Find(neighbours[k])) ring.AddUnique(neighbours[k]);
   }
   out.AppendUnique(ring);
-}
-
-int ZQVPointStampRecognizer::IsAnyFaceAdjacent(const FaceList& a, const FaceList& b) {
-  return zqv_stamp::IsAnyFaceAdjacent(a, b);
 }
 
 int ZQVPointStampRecognizer::CreatePointStampData(const FaceList& topFaces,

@@ -59,7 +59,6 @@ class ZQVPointStampRecognizer : public ZQVRecogUtil {
   // The seed faces, the faces reached from them across smooth concave or neutral edges and the
   // neighbours of those that are not top faces.
   void CollectStampFaces(const FaceList& seedFaces, const FaceList& topFaces, FaceList& out);
-  int IsAnyFaceAdjacent(const FaceList& a, const FaceList& b);
   // A new point stamp in *out from its faces and their opposite faces (on a solid every stamp
   // face needs one); 0 without face classification.
   int CreatePointStampData(const FaceList& topFaces, const FaceList& stampFaces,

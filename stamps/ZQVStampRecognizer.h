@@ -8,24 +8,94 @@
 #include "framework/mil/MODFace.h"
 #include "interface/ZQVRecogOptions.h"
 
+class QVMcPocketFeature;
+class ZQVBlindStampClue;
 class ZQVFeatureData;
+class ZQVStampClue;
 class ZQVStampData;
+class ZQVThroughStampClue;
+struct McThroughPocketClue;
+struct QVMcPocketRecognitionOptions;
 
 class ZQVStampRecognizer {
  public:
+  using FaceList = LumoEntList<QVFACE>;
+  using FeatureList = LumoList<ZQVFeatureData*>;
+  using ClueList = LumoList<ZQVStampClue*>;
+  using PocketList = LumoList<QVMcPocketFeature*>;
+
   explicit ZQVStampRecognizer(const ZQVRecogOptions& options);
+  // Deletes the clues and the through-pocket records found, then closes the pocket session. The
+  // stamps handed out are the caller's.
   virtual ~ZQVStampRecognizer();
+  ZQVStampRecognizer(const ZQVStampRecognizer&) = delete;
+  ZQVStampRecognizer& operator=(const ZQVStampRecognizer&) = delete;
+
+  void SetRegionFaces(const FaceList& faces) { regionFaces = faces; }
+  void SetReferenceFace(const MOD_FACE& face) { referenceFace = face; }
+  MOD_FACE GetReferenceFace() const { return referenceFace; }
 
   // Stamp recognition mode and copies of the stamp clue faces, stamp excluded faces and faces
   // to remove definitely, for the recognition that follows.
   void SetInputs(int stampMode, const LumoEntList<QVFACE>& clueFaces,
                  const LumoEntList<QVFACE>& excludedFaces,
                  const LumoEntList<QVFACE>& facesToRemove);
-  // Appends the stamps recognised from the clues containing the support faces to out, and the
-  // features to delete (overlapped existing features, rejected stamps) to overlapping.
-  void RecognizeStampFeatures(const LumoEntList<QVFACE>& supportFaces,
-                              LumoList<ZQVFeatureData*>& out,
-                              LumoList<ZQVFeatureData*>& overlapping);
+  // The stamp run: finds the clues of the region, tries those lying on the planar support
+  // faces, and appends the stamps accepted to out (each once, their supports set) and the
+  // features to delete (overlapped existing features, rejected stamps) to overlapping. Answers
+  // the number of new stamps; 0 without face classification. A cancelled run answers 0 but
+  // still hands back, with their supports, the stamps it accepted before it stopped: the
+  // features in overlapping are those stamps' to replace, so nothing is lost.
+  int RecognizeStampFeatures(const FaceList& supportFaces, FeatureList& out,
+                             FeatureList& overlapping);
+  // One clue from routing to acceptance: stamps comes in empty and goes out with the stamp
+  // accepted, recorded on its faces; rejected stamps and overlapped features go to the trash.
+  void RecognizeStampFeature(ZQVStampClue* clue, FeatureList& stamps, FeatureList& trash);
+  // Routes a blind clue to the blind route, a through clue to the through route; 0 otherwise.
+  int RecognizeStampsFromClue(ZQVStampClue* clue, FeatureList& stamps, FeatureList& trash);
+  // Appends, in clue order and each once, the clues whose top faces hold the face.
+  void GetCluesOfFace(const MOD_FACE& face, ClueList& out) const;
+  // The clues found so far; the recogniser owns them.
+  const ClueList& GetClues() const { return clues_; }
+
+  // --- clue finding
+  // Blind clues grown from the planar top and bottom faces of the region (both directions on a
+  // sheet body), then the rib, bead, point and curve clues.
+  void FindBlindStampClues();
+  // Through clues from the top coedge loops of the openings of the top and bottom faces.
+  void FindThroughStampClues();
+  // A depression clue for each planar candidate, and on a sheet body a protrusion clue too;
+  // reports "StampClueBottomFace" and stops when cancelled.
+  void FindDepressionAndProtrusionClues(const FaceList& candidates);
+  // clue becomes a new blind clue of the face and direction (1 or 2) whose top faces are the
+  // visible top faces that are top or bottom faces; it stays as it is when there are none.
+  void MakeBlindClue(const MOD_FACE& face, const int& direction, ZQVStampClue*& clue);
+  // A through clue of the face for each record whose loop is valid.
+  void BuildThroughClues(const MOD_FACE& face, const LumoList<McThroughPocketClue*>& records,
+                         const int& direction);
+  // 0 when a coedge of the loop lies between faces neither of which is a top or bottom face,
+  // or between one such face and a face classified other than a side face; else 1.
+  int IsThroughClueLoopValid(const LumoEntList<QVCOEDGE>& loop);
+
+  // --- routing to the stamp kinds. Every pocket the framework hands out is deleted once.
+  // Rib and bead, then the pocket kinds in priority order behind their switches; the stamp
+  // goes to stamps with its top support faces, a refused stamp data object to the trash.
+  int RecognizeBlindStampsFromClue(ZQVBlindStampClue* clue, FeatureList& stamps,
+                                   FeatureList& trash);
+  // Flanged hole, then flanged cutout, from the through pocket of the clue.
+  int RecognizeThroughStampsFromClue(ZQVThroughStampClue* clue, FeatureList& stamps,
+                                     FeatureList& trash);
+  // Appends the pockets of in whose faces or their opposite faces hold a stamp clue face.
+  void GetPocketsTouchingClueFaces(const PocketList& in, PocketList& out) const;
+  int DoesPocketTouchClueFaces(QVMcPocketFeature* pocket) const;
+  // Removes from the list and deletes the pockets whose end faces are not all top or bottom
+  // faces, or whose end face is touched from both sides.
+  void FilterPockets(PocketList& pockets);
+  // 1 when a face next to an end face, or one of its opposite faces, belongs to the pocket and
+  // one of those opposite faces also touches the end face.
+  int IsEndFaceTouchedFromBothSides(QVMcPocketFeature* pocket, const FaceList& endFaces);
+  // 1 when the pocket is only fillets or chamfers along the face's edges (also when empty).
+  int IsPocketMadeOfEdgeFillets(QVMcPocketFeature* pocket, const MOD_FACE& face);
   // Replaces the top support faces of the stamp, with one tag each, by those of the candidates
   // in order: a top face with tag -1, and for a bottom face its opposite faces that touch the
   // stamp's top or bottom faces with tag 1. A face is taken once, and only when it is planar or,
@@ -80,12 +150,28 @@ class ZQVStampRecognizer {
   MOD_FACE referenceFace;
 
  private:
+  // The kind of the priority table tried on the blind clue's pockets; 0 when its switch is
+  // off, the clue is typed for another kind or the kind takes no pockets.
+  int RecognizePocketKind(int type, const ZQVBlindStampClue* clue, FaceList& topFaces,
+                          const PocketList& pockets, int cluePocket, ZQVFeatureData** out);
+  // The through clues of one face; on a sheet body also those of the protrusion side.
+  void FindThroughCluesOfFace(const MOD_FACE& face, const QVMcPocketRecognitionOptions& options,
+                              int sheet);
   // SetStampSupports for one stamp.
   void SetSupportsOfStamp(ZQVStampData* stamp, const LumoList<ZQVFeatureData*>& notSupports);
   // 1 when the face is a clue face of the kind that a feature of that kind holds.
   int IsTakenClueFace(const MOD_FACE& face, int kind) const;
 
   int stampMode_ = 0;
+  ClueList clues_;
+  LumoList<McThroughPocketClue*> throughPocketClues_;
+  // The order in which the pocket kinds are tried; the bead and the rib, last, are tried
+  // before the pockets are searched.
+  static constexpr int kPriorityCount = 7;
+  static constexpr int kTypePriorities[kPriorityCount] = {
+      ZQV_FEATURE_BRIDGE_STAMP, ZQV_FEATURE_POINT_STAMP,   ZQV_FEATURE_CURVE_STAMP,
+      ZQV_FEATURE_LOUVER_STAMP, ZQV_FEATURE_SURFACE_STAMP, ZQV_FEATURE_BEAD_STAMP,
+      ZQV_FEATURE_RIB};
   LumoEntList<QVFACE> stampClueFaces_;
   LumoEntList<QVFACE> stampExcludedFaces_;
   LumoEntList<QVFACE> facesToRemove_;

@@ -6,17 +6,13 @@
 #include "foundation/ZQVUtil.h"
 #include "framework/mil/MODCoedge.h"
 #include "framework/mil/MODEdge.h"
-#include "framework/util/QVCodes.h"
+#include "stamps/ZQVSmoothEdge.h"
 #include "stamps/ZQVStampUtil.h"
 
 namespace {
 
 using FaceList = LumoEntList<QVFACE>;
 using EdgeList = LumoEntList<QVEDGE>;
-
-bool IsSmoothCode(int code) {
-  return code == QV_SMOOTH_CONVEX || code == QV_SMOOTH_CONCAVE || code == QV_SMOOTH_NEUTRAL;
-}
 
 // The top side and the bottom side of a face set and its opposite faces; false when the set is
 // empty or, on a solid, has no opposite faces.
@@ -37,7 +33,7 @@ void ZQVStampUtil::GetSharpEdges(LumoEntList<QVEDGE> edges, LumoEntList<QVEDGE>&
     if (!MILEdge(edges[i]).GetAllCoEdges(coedges)) continue;
     bool sharp = true;
     for (int j = 0; sharp && j < coedges.Count(); ++j)
-      sharp = !IsSmoothCode(MOD_COEDGE(coedges[j]).edge_mid_convexity());
+      sharp = !IsSmoothCoedge(MOD_COEDGE(coedges[j]));
     if (sharp) out.AddUnique(edges[i]);
   }
 }

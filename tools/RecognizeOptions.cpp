@@ -16,7 +16,14 @@ namespace {
 
 const char* const kUsage =
     "usage: zqv-recognize [--manager 1|2|3] [--reference-face TAG] [--thickness T] "
-    "[--connectors] [--thickness-only] [--timing] [--time-limit S] [--memory-limit MB] FILE";
+    "[--connectors] [--thickness-only] [--timing] [--time-limit S] [--memory-limit MB] "
+    "[--chamfers [--wall-thickness T] [--suppress-chamfers OUT]] [--all-regions] [--progress] "
+    "FILE";
+
+// The options that --all-regions decides itself: its session (lump mode, without connectors),
+// the thickness of each region and what it prints.
+const char* const kSetByAllRegions[] = {"--manager", "--thickness", "--thickness-only",
+                                        "--connectors", "--chamfers"};
 
 // The whole token as a decimal integer within [low, high]: digits only, no sign, base prefix,
 // fraction or exponent.
@@ -39,7 +46,8 @@ bool IsOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-'; 
 
 bool TakesValue(const std::string& arg) {
   return arg == "--manager" || arg == "--reference-face" || arg == "--thickness" ||
-         arg == "--time-limit" || arg == "--memory-limit";
+         arg == "--time-limit" || arg == "--memory-limit" || arg == "--wall-thickness" ||
+         arg == "--suppress-chamfers";
 }
 
 // The whole token as a number within (0, high].
@@ -91,6 +99,17 @@ bool ParseArgs(int argc, char** argv, Options& o, int& exitCode) {
       o.thicknessOnly = true;
     } else if (arg == "--timing") {
       o.timing = true;
+    } else if (arg == "--chamfers") {
+      o.chamfers = true;
+    } else if (arg == "--wall-thickness") {
+      if (!ParseNumber(argv[++i], o.wallThickness) || o.wallThickness < QV_RESABS)
+        return Usage("the wall thickness is a positive number", exitCode);
+    } else if (arg == "--suppress-chamfers") {
+      o.suppressTo = argv[++i];
+    } else if (arg == "--all-regions") {
+      o.allRegions = true;
+    } else if (arg == "--progress") {
+      o.progress = true;
     } else if (IsOption(arg)) {
       return Usage("unknown option '" + arg + "'", exitCode);
     } else if (o.file) {
@@ -100,6 +119,11 @@ bool ParseArgs(int argc, char** argv, Options& o, int& exitCode) {
     }
   }
   if (o.connectors && o.manager == 2) return Usage("manager 2 builds no connectors", exitCode);
+  if (!o.chamfers && (o.wallThickness > 0.0 || o.suppressTo))
+    return Usage("--wall-thickness and --suppress-chamfers go with --chamfers", exitCode);
+  for (const char* other : kSetByAllRegions)
+    if (o.allRegions && given.count(other))
+      return Usage(std::string("--all-regions takes no ") + other, exitCode);
   if (!o.file) return Usage("no file given", exitCode);
   return true;
 }

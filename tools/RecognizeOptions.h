@@ -13,8 +13,13 @@ struct Options {
   bool connectors = false;
   bool thicknessOnly = false;
   bool timing = false;
-  double timeLimit = 300.0;     // seconds a run may take
-  double memoryLimit = 4096.0;  // megabytes of resident memory a run may hold
+  double timeLimit = 300.0;          // seconds a run may take
+  double memoryLimit = 4096.0;       // megabytes of resident memory a run may hold
+  bool chamfers = false;             // the chamfer manager's run instead of the recognition
+  double wallThickness = 0.0;        // 0: the thickness, given or computed at the reference face
+  const char* suppressTo = nullptr;  // where the body without its chamfers goes
+  bool allRegions = false;           // every region with a reference face of its own
+  bool progress = false;             // progress on stderr also when it is no terminal
   const char* file = nullptr;
 };
 

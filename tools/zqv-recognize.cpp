@@ -15,12 +15,18 @@
 // NAME is the feature's class without its prefix and CODE its exact kind code; TAGS are face
 // tags (edges as e<tag>) and IDS feature ids, comma-separated, "-" when empty. Bends add
 // radius= (conical bends also major_radius=), angle_deg= and axis=(x,y,z), flanges radius= and
-// angle_deg=, stamps depth=.
+// angle_deg=, stamps (ribs, flanged holes and cutouts too) depth=, punch_radius=, die_radius=,
+// rounding_radius=, taper_deg=, sharp=0|1 and top-supports=TAGS.
 // --thickness-only prints the body line and "thickness T" only; --timing writes
-// "time load_ms=X recognize_ms=Y" on stderr. Exits 0 on success, 1 when the thickness or the
-// recognition fails (the outcome's message on stderr), 2 on a usage error, a file that cannot
-// be loaded (the loader's message on stderr), a thickness larger than the part, or a run that
-// reaches its time limit (default 300 s) or memory limit (default 4096 MB resident).
+// "time load_ms=X recognize_ms=Y" on stderr. --all-regions recognises every region of the body
+// with its own reference face and thickness and prints, in place of the reference-face line,
+// each region's "region N reference-face TAG thickness T" line followed by its features and
+// its non-recognised and set-apart lines; one summary line counts all regions. The progress of
+// the read and of the recognition goes to stderr when it is a terminal or with --progress.
+// Exits 0 on success, 1 when the thickness or the recognition fails (the outcome's message on
+// stderr) or, with --all-regions, no region can be recognised, 2 on a usage error, a file that
+// cannot be loaded (the loader's message on stderr), a thickness larger than the part, or a run
+// that reaches its time limit (default 300 s) or memory limit (default 4096 MB resident).
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -33,13 +39,17 @@
 #include "foundation/ZQVError.h"
 #include "framework/host/QVHost.h"
 #include "framework/mil/MODBody.h"
-#include "framework/mil/MODEdge.h"
 #include "framework/mil/MODFace.h"
 #include "framework/util/QVConstants.h"
 #include "interface/ZQVRecogManager.h"
 #include "interface/ZQVRecogManager2.h"
 #include "interface/ZQVRecogManager3.h"
+#include "tools/ChamferCommand.h"
+#include "tools/EntityTags.h"
+#include "tools/ProgressDisplay.h"
 #include "tools/RecognizeOptions.h"
+#include "tools/ReferenceFace.h"
+#include "tools/RegionRun.h"
 #include "tools/RunLimits.h"
 
 namespace {
@@ -47,11 +57,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Millis = std::chrono::duration<double, std::milli>;
 
-// What one run works on: the body, its faces, the reference face.
+// What one run works on: the body, its faces, the reference face, and where its progress shows.
 struct Part {
   QVBODY body;
   LumoEntList<QVFACE> faces;
   QVFACE reference;
+  ProgressDisplay* progress = nullptr;
 };
 
 // The message text of a failure outcome of the library.
@@ -59,49 +70,6 @@ const char* MessageOf(const QVOutcome& outcome) {
   for (int i = 0; i < ZQVError.MessageCount(); ++i)
     if (ZQVError.MessageCode(i) == outcome.code()) return ZQVError.MessageText(i);
   return "unknown failure";
-}
-
-// The face with the tag, or (tag 0) the planar face of largest area; null when there is none.
-QVFACE ReferenceFace(const LumoEntList<QVFACE>& faces, unsigned tag) {
-  QVFACE best;
-  double bestArea = 0.0;
-  for (int i = 0; i < faces.Count(); ++i) {
-    const MOD_FACE face(faces[i]);
-    if (tag != 0) {
-      if (face.GetPersistentTag() == tag) return faces[i];
-    } else if (face.IsPlanar() == 1 && (best.IsNull() || face.area() > bestArea)) {
-      best = faces[i];
-      bestArea = face.area();
-    }
-  }
-  return best;
-}
-
-// Appends item to the comma-separated text in place, so that a long list costs its length.
-void Join(std::string& text, const std::string& item) {
-  if (!text.empty()) text += ',';
-  text += item;
-}
-
-std::string Tags(const LumoEntList<QVFACE>& faces) {
-  std::string text;
-  for (int i = 0; i < faces.Count(); ++i)
-    Join(text, std::to_string(MOD_FACE(faces[i]).GetPersistentTag()));
-  return text.empty() ? "-" : text;
-}
-
-// A face record as its tag, an edge record as e<tag>, anything else as nothing.
-std::string TagOf(const ZQVEntity& e) {
-  if (e.type == 1) return std::to_string(MOD_FACE(QVFACE(e.entity)).GetPersistentTag());
-  if (e.type == 2) return "e" + std::to_string(MOD_EDGE(QVEDGE(e.entity)).GetPersistentTag());
-  return "";
-}
-
-std::string Tags(const LumoList<ZQVEntity*>& entities) {
-  std::string text;
-  for (int i = 0; i < entities.Count(); ++i)
-    if (entities[i] && !TagOf(*entities[i]).empty()) Join(text, TagOf(*entities[i]));
-  return text.empty() ? "-" : text;
 }
 
 // The ids of the features, each once.
@@ -187,6 +155,20 @@ void FlangeParameters(const ZQVFeature& f, char* text, size_t size) {
                   flange->GetAngle() * 180.0 / QV_PI);
 }
 
+// A stamp's measures (0 unless set), its sharpness and the faces it is seated on.
+std::string StampParameters(const ZQVStamp& stamp) {
+  char text[200];
+  std::snprintf(text, sizeof text,
+                " depth=%g punch_radius=%g die_radius=%g rounding_radius=%g taper_deg=%g"
+                " sharp=%d",
+                stamp.GetStampDepth(), stamp.GetPunchRadius(), stamp.GetDieRadius(),
+                stamp.GetRoundingRadius(), stamp.GetTaperAngle() * 180.0 / QV_PI, stamp.IsSharp());
+  LumoEntList<QVFACE> seats;
+  LumoList<int*> tags;
+  stamp.GetTopSupportFaces(seats, tags);
+  return text + std::string(" top-supports=") + Tags(seats);
+}
+
 // The kind's parameters, each as " name=value".
 std::string Parameters(const ZQVFeature& f) {
   char text[200] = "";
@@ -205,8 +187,7 @@ std::string Parameters(const ZQVFeature& f) {
   FlangeParameters<ZQVOpenHemFlange>(f, text, sizeof text);
   FlangeParameters<ZQVClosedHemFlange>(f, text, sizeof text);
   FlangeParameters<ZQVPropagatedFlange>(f, text, sizeof text);
-  if (auto* stamp = dynamic_cast<const ZQVStamp*>(&f))
-    std::snprintf(text, sizeof text, " depth=%g", stamp->GetStampDepth());
+  if (auto* stamp = dynamic_cast<const ZQVStamp*>(&f)) return StampParameters(*stamp);
   return text;
 }
 
@@ -225,6 +206,30 @@ void PrintFeature(const ZQVFeature& f, int counts[kCategories]) {
               Parameters(f).c_str());
 }
 
+// The counts of the summary line.
+struct Summary {
+  int features = 0;
+  int counts[kCategories] = {};
+  int nonRecognised = 0;
+};
+
+// Prints the features and the non-recognised and set-apart faces, counting them in summary.
+void PrintFaces(const LumoList<ZQVFeature*>& features, const LumoEntList<QVFACE>& nonRecognised,
+                const LumoEntList<QVFACE>& setApart, Summary& summary) {
+  for (int i = 0; i < features.Count(); ++i)
+    if (features[i]) PrintFeature(*features[i], summary.counts);
+  std::printf("non-recognised %s\nset-apart %s\n", Tags(nonRecognised).c_str(),
+              Tags(setApart).c_str());
+  summary.features += features.Count();
+  summary.nonRecognised += nonRecognised.Count();
+}
+
+void PrintSummary(const Summary& summary) {
+  std::printf("summary features=%d", summary.features);
+  for (int c = 0; c < kCategories; ++c) std::printf(" %s=%d", kCategoryNames[c], summary.counts[c]);
+  std::printf(" non-recognised=%d\n", summary.nonRecognised);
+}
+
 // Prints the features, the non-recognised and set-apart faces and the summary line.
 template <class Manager>
 void PrintResult(Manager& manager) {
@@ -232,13 +237,9 @@ void PrintResult(Manager& manager) {
   LumoEntList<QVFACE> nonRecognised, setApart;
   manager.GetRecognizedFeatures(features);
   manager.GetNonRecognizedFaces(nonRecognised, setApart);
-  int counts[kCategories] = {};
-  for (int i = 0; i < features.Count(); ++i)
-    if (features[i]) PrintFeature(*features[i], counts);
-  std::printf("non-recognised %s\nset-apart %s\nsummary features=%d", Tags(nonRecognised).c_str(),
-              Tags(setApart).c_str(), features.Count());
-  for (int c = 0; c < kCategories; ++c) std::printf(" %s=%d", kCategoryNames[c], counts[c]);
-  std::printf(" non-recognised=%d\n", nonRecognised.Count());
+  Summary summary;
+  PrintFaces(features, nonRecognised, setApart, summary);
+  PrintSummary(summary);
 }
 
 // Managers 1 and 3 take the thickness and, optionally, build connectors.
@@ -260,6 +261,22 @@ int Fail(const char* what, const QVOutcome& outcome) {
   return 1;
 }
 
+// Runs the recognition with its progress shown; its time goes to milliseconds.
+template <class Recognition>
+QVOutcome RecognizeWithProgress(const Part& part, double& milliseconds,
+                                const Recognition& recognise) {
+  part.progress->FollowRecognition();
+  const auto start = Clock::now();
+  const QVOutcome outcome = recognise();
+  milliseconds = Millis(Clock::now() - start).count();
+  part.progress->End();
+  return outcome;
+}
+
+void PrintTime(const Options& o, double loadMs, double recognizeMs) {
+  if (o.timing) std::fprintf(stderr, "time load_ms=%.1f recognize_ms=%.1f\n", loadMs, recognizeMs);
+}
+
 // The thickness, then the recognition and its result, on one manager; the exit code.
 template <class Manager>
 int Run(Manager& manager, const Options& o, const Part& part, double loadMs) {
@@ -276,13 +293,12 @@ int Run(Manager& manager, const Options& o, const Part& part, double loadMs) {
   }
   std::printf("reference-face %u thickness %g\n", MOD_FACE(part.reference).GetPersistentTag(),
               thickness);
-  const auto start = Clock::now();
-  const QVOutcome outcome = Recognize(manager, o, part, thickness);
-  const Millis recognizeTime = Clock::now() - start;
+  double recognizeMs = 0.0;
+  const QVOutcome outcome = RecognizeWithProgress(
+      part, recognizeMs, [&] { return Recognize(manager, o, part, thickness); });
   if (!outcome.IsSuccess()) return Fail("recognition failed", outcome);
   PrintResult(manager);
-  if (o.timing)
-    std::fprintf(stderr, "time load_ms=%.1f recognize_ms=%.1f\n", loadMs, recognizeTime.count());
+  PrintTime(o, loadMs, recognizeMs);
   return 0;
 }
 
@@ -302,6 +318,44 @@ int RunManager(const Options& o, const Part& part, double loadMs) {
   return RunManager<ZQVRecogManager3>(o, part, loadMs, part.body, part.reference);
 }
 
+// The line of a region, and on stderr why a region is not recognised.
+void PrintRegion(size_t number, const Region& region) {
+  const std::string reference = region.reference.IsNull()
+                                    ? "-"
+                                    : std::to_string(MOD_FACE(region.reference).GetPersistentTag());
+  char thickness[32] = "-";
+  if (region.IsRecognised()) std::snprintf(thickness, sizeof thickness, "%g", region.thickness);
+  std::printf("region %zu reference-face %s thickness %s\n", number, reference.c_str(), thickness);
+  if (region.reference.IsNull())
+    std::fprintf(stderr, "zqv-recognize: region %zu has no planar face to take as reference\n",
+                 number);
+  else if (!region.IsRecognised())
+    std::fprintf(stderr,
+                 "zqv-recognize: region %zu: no sheet thickness found at its reference face\n",
+                 number);
+}
+
+// --all-regions: each region under its line, one summary for all; the exit code (1 when no
+// region could be recognised).
+int RunAllRegions(const Options& o, const Part& part, double loadMs) {
+  RegionRun run(part.body, o.referenceTag);
+  double recognizeMs = 0.0;
+  const QVOutcome outcome =
+      RecognizeWithProgress(part, recognizeMs, [&] { return run.Recognize(); });
+  if (!outcome.IsSuccess()) return Fail("recognition failed", outcome);
+  Summary summary;
+  bool recognised = false;
+  for (size_t i = 0; i < run.Regions().size(); ++i) {
+    const Region& region = run.Regions()[i];
+    PrintRegion(i + 1, region);
+    PrintFaces(region.features, region.nonRecognised, region.setApart, summary);
+    recognised = recognised || region.IsRecognised();
+  }
+  PrintSummary(summary);
+  PrintTime(o, loadMs, recognizeMs);
+  return recognised ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -309,15 +363,21 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   if (!ParseArgs(argc, argv, options, exitCode)) return exitCode;
   const RunLimits limits(options.file, options.timeLimit, options.memoryLimit);
+  ProgressDisplay progress(options.progress);
+  QVHostLoadOptions load;
+  load.progress = [&progress](int percent) { progress.Show(percent); };
+  progress.Start("read");
   const auto start = Clock::now();
-  const QVHostBody body(options.file);
+  const QVHostBody body(options.file, nullptr, load);
   const Millis loadTime = Clock::now() - start;
+  progress.End();
   if (!body) {
     std::fprintf(stderr, "zqv-recognize: %s\n", QVHostLastMessage().c_str());
     return 2;
   }
   Part part;
   part.body = body.get();
+  part.progress = &progress;
   MOD_BODY(part.body).all_faces(part.faces);
   std::printf("body %s faces=%d\n", options.file, part.faces.Count());
   if (!ThicknessFitsPart(options, part.faces, exitCode)) return exitCode;
@@ -331,5 +391,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zqv-recognize: the part has no planar face to take as reference\n");
     return 1;
   }
+  if (options.chamfers) return RunChamferCommand(options, part.body, part.reference);
+  if (options.allRegions) return RunAllRegions(options, part, loadTime.count());
   return RunManager(options, part, loadTime.count());
 }

@@ -2,12 +2,14 @@
 // body context, holding one host reference, to the caller.
 #include "framework/host/QVHost.h"
 
+#include <Message_ProgressScope.hxx>
 #include <Standard_Failure.hxx>
 #include <new>
 #include <stdexcept>
 
 #include "framework/host/QVBodyCheck_occt.h"
 #include "framework/host/QVHost_occt.h"
+#include "framework/host/QVLoadProgress_occt.h"
 #include "framework/host/QVShapePrep_occt.h"
 #include "framework/host/QVShapeReader_occt.h"
 #include "framework/mil/BodyContext_occt.h"
@@ -60,15 +62,20 @@ QVBODY MakeBody(const TopoDS_Shape& shape) {
 namespace {
 
 // Reads, checks and prepares the shape of the file, and builds its body. Values are checked
-// before anything else runs on the shape, repair included; validity after the repair.
+// before anything else runs on the shape, repair included; validity after the repair. Of the
+// progress, the read takes 80 percent (on thelio-major-internal.step the read and transfer
+// take about four fifths of the load), the steps after it the rest.
 QVBODY Load(const char* path, QVOutcome* status, const QVHostLoadOptions& options) {
+  Handle(Message_ProgressIndicator) indicator;
+  Message_ProgressScope steps(qv::LoadRange(options.progress, indicator), "load", 100);
   TopoDS_Shape shape;
   std::string why;
-  if (!qv::ReadShapeFile(path, shape, why))
+  if (!qv::ReadShapeFile(path, shape, why, steps.Next(80)))
     return Refuse(kUnreadable, "cannot read " + Quoted(path) + ": " + why, status);
   why = qv::FirstUnsoundValue(shape);
   if (!why.empty())
     return Refuse(kUnsound, Quoted(path) + " holds an unsound body (" + why + ")", status);
+  steps.Next(5);
   if (options.fixShape) shape = qv::HealShape(shape);
   shape = qv::CloseFreeShells(shape);
   if (qv::CountFaces(shape) == 0)
@@ -81,6 +88,7 @@ QVBODY Load(const char* path, QVOutcome* status, const QVHostLoadOptions& option
                   Quoted(path) + " holds an invalid body" +
                       (options.fixShape ? ", also after repair" : "") + " (" + why + ")",
                   status);
+  steps.Next(10);
   const QVBODY body = qv::MakeBody(shape);
   if (body.IsNull()) return Refuse(kNoContext, "cannot build a body from " + Quoted(path), status);
   LastMessage().clear();

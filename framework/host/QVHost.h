@@ -1,5 +1,6 @@
 #pragma once
 // The host side of the framework: bodies read from files, and the host's release level.
+#include <functional>
 #include <string>
 
 #include "framework/lib/QVOutcome.h"
@@ -8,6 +9,11 @@
 struct QVHostLoadOptions {
   bool fixShape = false;   // run shape healing on the imported shape
   bool fullCheck = false;  // check the wires of each face against each other too (costly)
+  // Called, when set, with the whole percentage of the load done (0 to 100) each time it
+  // grows: the reading of the file and the transfer of its shapes take most of it, the checks
+  // of the body the rest. Called on the loading thread; the last call gives 100, also when the
+  // load is refused part way.
+  std::function<void(int percent)> progress;
 };
 
 // Reads a body from a STEP (.step, .stp), IGES (.iges, .igs) or BREP (.brep, text or binary)

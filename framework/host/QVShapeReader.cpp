@@ -9,6 +9,7 @@
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_PrinterOStream.hxx>
+#include <Message_ProgressScope.hxx>
 #include <STEPControl_Reader.hxx>
 #include <Standard_Failure.hxx>
 #include <algorithm>
@@ -108,22 +109,25 @@ void ReadInMillimetres() { Interface_Static::SetCVal("xstep.cascade.unit", "MM")
 // puts a default one in its place) is refused before its transfer, which follows such
 // references and can crash or lose geometry; entities the shapes do not need (presentation,
 // styles, units) may fail. A transfer that failed to make an entity lost what it would have
-// made.
+// made. The reading of the file reports no progress of its own: it counts for 15 percent, the
+// transfer for the rest.
 template <class Reader>
 bool ReadExchange(Reader& reader, const std::string& path, TopoDS_Shape& shape, std::string& error,
-                  const char* name) {
+                  const char* name, const Message_ProgressRange& range) {
+  Message_ProgressScope steps(range, "read", 100);
   ReadInMillimetres();
   if (reader.ReadFile(path.c_str()) != IFSelect_RetDone) {
     error = std::string("the ") + name + " reader failed";
     return false;
   }
+  steps.Next(15);
   std::string failure = FirstNeededLoadFailure(reader);
   if (failure.empty()) failure = FirstUnsoundDirection(reader);
   if (!failure.empty()) {
     error = std::string("the ") + name + " reader found the file damaged (" + failure + ")";
     return false;
   }
-  reader.TransferRoots();
+  reader.TransferRoots(steps.Next(85));
   failure = FirstTransferFailure(reader);
   if (!failure.empty()) {
     error = std::string("the ") + name + " transfer lost geometry (" + failure + ")";
@@ -138,18 +142,20 @@ bool ReadExchange(Reader& reader, const std::string& path, TopoDS_Shape& shape, 
 // Text first, then binary; a reader that throws on the other kind of file just fails. The text
 // reader reads from a stream that throws on the first failed read: on a file cut short or
 // garbled, the reader would otherwise go on reading from a failed stream, in some places
-// without end.
-bool ReadBrep(const std::string& path, TopoDS_Shape& shape, std::string& error) {
+// without end. Each of the two reads has half of the progress.
+bool ReadBrep(const std::string& path, TopoDS_Shape& shape, std::string& error,
+              const Message_ProgressRange& range) {
+  Message_ProgressScope steps(range, "read", 2);
   const bool text = Guarded(false, [&] {
     std::ifstream in(path, std::ios::binary);
     in.exceptions(std::ios::failbit | std::ios::badbit);
     BRep_Builder builder;
-    BRepTools::Read(shape, in, builder);
+    BRepTools::Read(shape, in, builder, steps.Next());
     return !shape.IsNull();
   });
   if (text || Guarded(false, [&] {
         shape.Nullify();
-        return BinTools::Read(shape, path.c_str()) && !shape.IsNull();
+        return BinTools::Read(shape, path.c_str(), steps.Next()) && !shape.IsNull();
       }))
     return true;
   shape.Nullify();
@@ -157,18 +163,19 @@ bool ReadBrep(const std::string& path, TopoDS_Shape& shape, std::string& error) 
   return false;
 }
 
-bool ReadFormat(Format format, const std::string& path, TopoDS_Shape& shape, std::string& error) {
+bool ReadFormat(Format format, const std::string& path, TopoDS_Shape& shape, std::string& error,
+                const Message_ProgressRange& range) {
   switch (format) {
     case Format::Step: {
       STEPControl_Reader reader;
-      return ReadExchange(reader, path, shape, error, "STEP");
+      return ReadExchange(reader, path, shape, error, "STEP", range);
     }
     case Format::Iges: {
       IGESControl_Reader reader;
-      return ReadExchange(reader, path, shape, error, "IGES");
+      return ReadExchange(reader, path, shape, error, "IGES", range);
     }
     case Format::Brep:
-      return ReadBrep(path, shape, error);
+      return ReadBrep(path, shape, error, range);
     case Format::Unknown:
       break;
   }
@@ -191,7 +198,8 @@ const char* FormatName(Format format) {
 
 }  // namespace
 
-bool ReadShapeFile(const std::string& path, TopoDS_Shape& shape, std::string& error) {
+bool ReadShapeFile(const std::string& path, TopoDS_Shape& shape, std::string& error,
+                   const Message_ProgressRange& range) {
   shape.Nullify();
   error = FileProblem(path);
   if (!error.empty()) return false;
@@ -210,7 +218,7 @@ bool ReadShapeFile(const std::string& path, TopoDS_Shape& shape, std::string& er
   SilenceReaders();
   const MutedCout muted;
   try {
-    return ReadFormat(format, path, shape, error);
+    return ReadFormat(format, path, shape, error, range);
   } catch (const Standard_Failure& f) {
     error = std::string("the ") + FormatName(format) + " reader failed (" +
             f.DynamicType()->Name() + ": " + f.GetMessageString() + ")";

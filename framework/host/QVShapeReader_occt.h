@@ -1,10 +1,13 @@
 #pragma once
 // Reading a shape from a STEP, IGES or BREP file, quietly. Host-internal.
+#include <Message_ProgressRange.hxx>
 #include <TopoDS_Shape.hxx>
 #include <string>
 
 namespace qv {
-// Reads the file into shape. On failure answers false and writes into error why the file
-// could not be read (without the file name). Never throws but std::bad_alloc.
-bool ReadShapeFile(const std::string& path, TopoDS_Shape& shape, std::string& error);
+// Reads the file into shape, reporting its progress in range. On failure answers false and
+// writes into error why the file could not be read (without the file name). Never throws but
+// std::bad_alloc.
+bool ReadShapeFile(const std::string& path, TopoDS_Shape& shape, std::string& error,
+                   const Message_ProgressRange& range);
 }  // namespace qv

@@ -5,3 +5,7 @@ struct KalVrmJournalList;  // record of the last suppression, see KalVrmJournal_
 extern int chamferSupressionThruSM;  // 0; selects nothing in this layer
 extern int journalReleaseCtrl;       // 1: the layer deletes the previous journal
 extern KalVrmJournalList* journal;   // null until a suppression succeeded
+
+// Deletes a journal record that its caller owns (journalReleaseCtrl was 0 when it was made);
+// nothing for null.
+void QVDeleteJournal(KalVrmJournalList* record);

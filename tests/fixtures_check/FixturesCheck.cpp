@@ -22,6 +22,7 @@
 
 #include "framework/mil/QVHandles_occt.h"
 #include "framework/util/QVConstants.h"
+#include "tests/fixtures/ChamferBodies.h"
 #include "tests/fixtures/Fixtures.h"
 
 namespace {
@@ -64,8 +65,39 @@ std::vector<SolidCase> SolidCases() {
   const double chamfered =
       1200.0 * (1.0 - c) +
       c / 6.0 * (1200.0 + (40.0 - 2 * c) * (30.0 - 2 * c) + 4.0 * (40.0 - c) * (30.0 - c));
+  const fx::PlateSize p;  // 100 x 60 x 2
   return {
       {"Plate 40x30x1", [] { return fx::Plate(); }, 1200.0, 6, {gp_Pnt(20, 15, 0.5)}},
+      {"Plate 100x60x5, top edge chamfered 1 x 2",
+       [] { return fx::PlateWithEdgeChamfer({100.0, 60.0, 5.0}, 1.0, 2.0); },
+       30000.0 - 100.0,
+       7,
+       {gp_Pnt(50, 2.1, 4.9)}},
+      {"Plate 100x60x2, top outline chamfered 0.5",
+       [=] { return fx::PlateWithOutlineChamfer(p, 0.5); },
+       fx::OutlineChamferVolume(p, 0.5),
+       10,
+       {gp_Pnt(0.6, 0.6, 1.9)}},
+      {"Plate 100x60x2, corners r5, top outline chamfered 0.5",
+       [=] { return fx::RoundedPlateWithOutlineChamfer(p, 5.0, 0.5); },
+       fx::RoundedOutlineChamferVolume(p, 5.0, 0.5),
+       18,
+       {gp_Pnt(50, 0.6, 1.9)}},
+      {"Plate 100x60x2, vertical corner chamfered 1",
+       [=] { return fx::PlateWithCornerChamfer(p, 1.0); },
+       p.Volume() - 1.0,
+       7,
+       {gp_Pnt(0.6, 0.6, 1.0)}},
+      {"Plate 100x60x2, top edge rounded 0.5",
+       [=] { return fx::PlateWithEdgeFillet(p, 0.5); },
+       p.Volume() - (1.0 - 0.25 * QV_PI) * 0.25 * 100.0,
+       7,
+       {gp_Pnt(50, 0.2, 1.6)}},
+      {"Plate 2x2 cells of 20, holes r3 countersunk 1",
+       [] { return fx::PlateWithCountersunkHoles(2, 20.0, 2.0, 3.0, 1.0); },
+       fx::CountersunkHolesVolume(2, 20.0, 2.0, 3.0, 1.0),
+       14,
+       {gp_Pnt(10, 14.1, 1.9)}},
       {"Plate with hole d6 and cutout 8x10",
        [] { return fx::PlateWithHoleAndCutout(); },
        1200.0 - 9.0 * QV_PI - 80.0,

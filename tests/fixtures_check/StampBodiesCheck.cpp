@@ -4,29 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <BRepCheck_Analyzer.hxx>
-#include <BRepGProp.hxx>
-#include <GProp_GProps.hxx>
 #include <TopExp_Explorer.hxx>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/util/QVConstants.h"
+#include "tests/fixtures/ShapeMeasures.h"
 #include "tests/fixtures/StampBodies.h"
 
 namespace {
-
-double Area(const TopoDS_Shape& s) {
-  GProp_GProps props;
-  BRepGProp::SurfaceProperties(s, props);
-  return props.Mass();
-}
-
-double Volume(const TopoDS_Shape& s) {
-  GProp_GProps props;
-  BRepGProp::VolumeProperties(s, props, 1e-7);
-  return props.Mass();
-}
 
 int Faces(const TopoDS_Shape& s) {
   int n = 0;
@@ -66,8 +53,8 @@ TEST(StampBodies, ShellsAndTheirThickenedSolidsAreValid) {
     if (!c.solid) continue;
     const TopoDS_Shape solid = fx::ThickenedStamp(shell);
     EXPECT_TRUE(BRepCheck_Analyzer(solid).IsValid());
-    const double expected = Area(shell) * fx::kStampSheetT;
-    EXPECT_NEAR(Volume(solid), expected, kCurvatureShare * expected);
+    const double expected = fx::AreaOf(shell) * fx::kStampSheetT;
+    EXPECT_NEAR(fx::VolumeOf(solid, 1e-7), expected, kCurvatureShare * expected);
   }
 }
 
@@ -75,8 +62,8 @@ TEST(StampBodies, SharpPlatesHoldTheirExactVolume) {
   const TopoDS_Shape dimple = fx::SharpRoundDimple(), hole = fx::PlainHolePlate();
   EXPECT_TRUE(BRepCheck_Analyzer(dimple).IsValid());
   EXPECT_TRUE(BRepCheck_Analyzer(hole).IsValid());
-  EXPECT_NEAR(Volume(dimple), 10000.0 + 52.0 * QV_PI, 1e-6 * 10000.0);
-  EXPECT_NEAR(Volume(hole), 10000.0 - 25.0 * QV_PI, 1e-6 * 10000.0);
+  EXPECT_NEAR(fx::VolumeOf(dimple, 1e-7), 10000.0 + 52.0 * QV_PI, 1e-6 * 10000.0);
+  EXPECT_NEAR(fx::VolumeOf(hole, 1e-7), 10000.0 - 25.0 * QV_PI, 1e-6 * 10000.0);
   EXPECT_EQ(Faces(dimple), 10);
   EXPECT_EQ(Faces(hole), 7);
 }

@@ -3,29 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <BRepCheck_Analyzer.hxx>
-#include <BRepGProp.hxx>
-#include <GProp_GProps.hxx>
 #include <cmath>
 #include <functional>
 #include <string>
 
 #include "framework/util/QVConstants.h"
+#include "tests/fixtures/ShapeMeasures.h"
 #include "tests/fixtures/StampBodies.h"
 #include "tests/fixtures/StampKinds.h"
 
 namespace {
-
-double Area(const TopoDS_Shape& s) {
-  GProp_GProps props;
-  BRepGProp::SurfaceProperties(s, props);
-  return props.Mass();
-}
-
-double Volume(const TopoDS_Shape& s) {
-  GProp_GProps props;
-  BRepGProp::VolumeProperties(s, props);
-  return props.Mass();
-}
 
 struct Case {
   std::string name;
@@ -44,8 +31,8 @@ TEST(StampKindsCheck, ShellsAndSolidsAreValidAndOfTheirThickness) {
     EXPECT_TRUE(BRepCheck_Analyzer(sheet).IsValid()) << c.name;
     EXPECT_TRUE(BRepCheck_Analyzer(solid).IsValid()) << c.name;
     // The shell's area times the thickness, up to the curvature of the fillets.
-    EXPECT_NEAR(Volume(solid), Area(sheet), 0.01 * Area(sheet)) << c.name;
-    EXPECT_GT(Area(sheet), 100.0 * 100.0) << c.name;
+    EXPECT_NEAR(fx::VolumeOf(solid), fx::AreaOf(sheet), 0.01 * fx::AreaOf(sheet)) << c.name;
+    EXPECT_GT(fx::AreaOf(sheet), 100.0 * 100.0) << c.name;
   }
 }
 
@@ -55,14 +42,14 @@ TEST(StampKindsCheck, SheetOnlyStampsAreValidOpenShells) {
   const TopoDS_Shape band = fx::ArcBandShell();
   EXPECT_TRUE(BRepCheck_Analyzer(band).IsValid());
   const double arcs = 0.5 * QV_PI * (27.0 + 33.0);
-  EXPECT_NEAR(Area(band), 10000.0 + 4.0 * arcs + 2 * 4.0 * 6.0 - (4.0 - QV_PI) * (arcs + 12.0),
-              5.0);
+  EXPECT_NEAR(fx::AreaOf(band),
+              10000.0 + 4.0 * arcs + 2 * 4.0 * 6.0 - (4.0 - QV_PI) * (arcs + 12.0), 5.0);
   const TopoDS_Shape sheet = fx::StraightVGrooveShell();
   EXPECT_TRUE(BRepCheck_Analyzer(sheet).IsValid());
   // Two top strips, two flanks of 4 * sqrt(2) less the fillet bands, the bottom fillet and two
   // rim fillets, 100 long: more than the flat plate, less than the flanks without fillets.
-  EXPECT_GT(Area(sheet), 100.0 * 100.0);
-  EXPECT_LT(Area(sheet), 100.0 * (92.0 + 8.0 * std::sqrt(2.0)));
+  EXPECT_GT(fx::AreaOf(sheet), 100.0 * 100.0);
+  EXPECT_LT(fx::AreaOf(sheet), 100.0 * (92.0 + 8.0 * std::sqrt(2.0)));
 }
 
 }  // namespace

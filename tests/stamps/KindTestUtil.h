@@ -4,6 +4,7 @@
 // progress reports set as at the start of a region.
 #include <memory>
 
+#include "features/ZQVFeatureData.h"
 #include "features/ZQVStampOptions.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/cfl/CflFeature.h"
@@ -56,6 +57,24 @@ class Pockets {
   Pockets& operator=(const Pockets&) = delete;
   LumoList<QVMcPocketFeature*> list;
 };
+
+// A kind recogniser's answer and the stamp it made, deleted with it.
+template <class Data>
+struct Recognized {
+  int result = 0;
+  std::unique_ptr<ZQVFeatureData> data;
+  Data* stamp() const { return static_cast<Data*>(data.get()); }
+};
+
+// What the recogniser call (out) answers and makes.
+template <class Data, class Call>
+Recognized<Data> RecognizedBy(const Call& call) {
+  ZQVFeatureData* out = nullptr;
+  Recognized<Data> r;
+  r.result = call(&out);
+  r.data.reset(out);
+  return r;
+}
 
 // The progress reports of a solid's region with stamps on: the continue flag set.
 inline void StartProgress() { ZQVProgress().Init(0, 1); }

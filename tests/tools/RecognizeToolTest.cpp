@@ -2,48 +2,21 @@
 // STEP file (one wall holding every face), one on a closed hem (a wall and the hem) and one on a
 // Z with a null-radius bend (the inner radius of each bend).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <BRepTools.hxx>
 #include <STEPControl_Writer.hxx>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/fixtures/Fixtures.h"
+#include "tests/fixtures/StampBodies.h"
+#include "tests/tools/ToolRun.h"
 
 namespace {
-
-struct Result {
-  int exitCode = -1;
-  std::string out, err;
-};
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Runs the tool with the arguments (already quoted where needed), after the shell commands of
-// the prefix (which end with a blank).
-Result RunTool(const std::string& arguments, const std::string& prefix = "") {
-  const std::string base = ::testing::TempDir() + "zqv-recognize-" + std::to_string(getpid());
-  const std::string command =
-      prefix + ZQV_RECOGNIZE + " " + arguments + " >" + base + ".out 2>" + base + ".err";
-  const int status = std::system(command.c_str());
-  Result r;
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.out = Slurp(base + ".out");
-  r.err = Slurp(base + ".err");
-  std::remove((base + ".out").c_str());
-  std::remove((base + ".err").c_str());
-  return r;
-}
+using tool::Result;
+using tool::RunTool;
+using tool::Slurp;
 
 // Runs the tool with the options on the shape written to a BREP file named after name.
 Result RunToolOn(const TopoDS_Shape& shape, const std::string& name, const std::string& options) {
@@ -98,6 +71,19 @@ TEST(RecognizeTool, AMissingFileExitsTwoWithTheLoadersMessage) {
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.err.find("/nonexistent/part.step"), std::string::npos) << r.err;
   EXPECT_TRUE(r.out.empty());
+}
+
+TEST(RecognizeTool, ListsAStampWithItsMeasuresAndSeat) {
+  const Result r = RunToolOn(fx::ThickenedStamp(fx::RoundDimpleShell()), "zqv-dimple", "");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  // The plate's top face is the reference face (tag 1) and the wall's top face.
+  EXPECT_NE(r.out.find("feature 1 Wall type=1 top=1 "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" PointStamp type=22 "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" supports=1 depth=0 punch_radius=0 die_radius=0 rounding_radius=0 "
+                       "taper_deg=0 sharp=0 top-supports=1\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find(" stamps=1 "), std::string::npos) << r.out;
 }
 
 // The reference face is the base bottom (tag 1), the largest planar face. Tags follow the

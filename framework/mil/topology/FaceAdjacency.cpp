@@ -2,6 +2,7 @@
 // Answers follow this face's coedge order, then face index across each edge, and never list
 // the face itself.
 #include <algorithm>
+#include <functional>
 #include <unordered_set>
 #include <vector>
 
@@ -71,20 +72,39 @@ bool ShareAnEdge(const FaceRec* f, const FaceRec* g) {
   return false;
 }
 
-// The earliest of f's coedges in loop order, then position; the coedges are f's. Coedges of
-// one loop need no walk over f's loops, which a face with many holes has by the thousand.
-CoedgeRec* EarliestInFace(const FaceRec* f, const std::vector<CoedgeRec*>& coedges) {
-  const auto byIndex = [](const CoedgeRec* a, const CoedgeRec* b) { return a->index < b->index; };
+// The given coedges (f's) in f's loop order, then position, each once. Coedges of one loop
+// need no walk over f's loops, which a face with many holes has by the thousand.
+std::vector<CoedgeRec*> InFaceOrder(const FaceRec* f, std::vector<CoedgeRec*> coedges) {
+  std::sort(coedges.begin(), coedges.end(), [](const CoedgeRec* a, const CoedgeRec* b) {
+    return a->index != b->index ? a->index < b->index : std::less<const CoedgeRec*>()(a, b);
+  });
+  coedges.erase(std::unique(coedges.begin(), coedges.end()), coedges.end());
   const auto inOtherLoop = [&](const CoedgeRec* c) { return c->loop != coedges.front()->loop; };
-  if (!coedges.empty() && std::none_of(coedges.begin(), coedges.end(), inOtherLoop))
-    return *std::min_element(coedges.begin(), coedges.end(), byIndex);
-  for (const LoopRec* l : f->loops) {
-    CoedgeRec* first = nullptr;
+  if (coedges.empty() || std::none_of(coedges.begin(), coedges.end(), inOtherLoop)) return coedges;
+  std::vector<CoedgeRec*> ordered;
+  for (const LoopRec* l : f->loops)
     for (CoedgeRec* c : coedges)
-      if (c->loop == l && (!first || c->index < first->index)) first = c;
-    if (first) return first;
+      if (c->loop == l) ordered.push_back(c);
+  return ordered;
+}
+
+// f's coedges on the usable edges that g shares with f, found from g's side, in no order.
+std::vector<CoedgeRec*> CoedgesSharedFromOtherSide(const FaceRec* f, const FaceRec* g) {
+  std::vector<CoedgeRec*> onShared;
+  qv::ForEachCoedge(g, [&](const CoedgeRec* d) {
+    if (!qv::EdgeIsSharedWith(d, f)) return;
+    for (CoedgeRec* c : d->edge->coedges)
+      if (c->face() == f) onShared.push_back(c);
+  });
+  return onShared;
+}
+
+// Whether g has fewer coedges than f; both are walked in step, for twice the smaller's count.
+bool HasFewerCoedges(const FaceRec* g, const FaceRec* f) {
+  CoedgeWalk a(f), b(g);
+  for (; a.Current() && b.Current(); a.Next(), b.Next()) {
   }
-  return nullptr;
+  return a.Current() != nullptr;
 }
 
 // The first coedge of f, in loop order, on a usable edge shared with g. Both faces are walked
@@ -95,13 +115,8 @@ CoedgeRec* FirstCommonCoedge(const FaceRec* f, const FaceRec* g) {
   for (; a.Current() && b.Current(); a.Next(), b.Next())
     if (qv::EdgeIsSharedWith(a.Current(), g)) return const_cast<CoedgeRec*>(a.Current());
   if (!a.Current()) return nullptr;
-  std::vector<CoedgeRec*> onShared;
-  qv::ForEachCoedge(g, [&](const CoedgeRec* d) {
-    if (!qv::EdgeIsSharedWith(d, f)) return;
-    for (CoedgeRec* c : d->edge->coedges)
-      if (c->face() == f) onShared.push_back(c);
-  });
-  return EarliestInFace(f, onShared);
+  const std::vector<CoedgeRec*> ordered = InFaceOrder(f, CoedgesSharedFromOtherSide(f, g));
+  return ordered.empty() ? nullptr : ordered.front();
 }
 
 // The two distinct live face records of a and b, or false.
@@ -179,6 +194,10 @@ MOD_COEDGE MOD_FACE::find_common_coedge(const MOD_FACE& other, const MOD_LOOP& l
 void MOD_FACE::find_common_coedge_list(const MOD_FACE& other, QVEntSink out) const {
   FaceRec *f, *g;
   if (!DistinctFaces(*this, other, f, g)) return;
+  if (HasFewerCoedges(g, f)) {
+    for (CoedgeRec* c : InFaceOrder(f, CoedgesSharedFromOtherSide(f, g))) out.Add(QVCOEDGE(c));
+    return;
+  }
   qv::ForEachCoedge(f, [&](CoedgeRec* c) {
     if (qv::EdgeIsSharedWith(c, g)) out.Add(QVCOEDGE(c));
   });

@@ -109,19 +109,20 @@ struct Format {
   void (*write)(const TopoDS_Shape&, const std::string&);
 };
 
+const Format kFormats[] = {
+    {"part.step", &WriteStep},
+    {"part.STP", &WriteStep},
+    {"part.iges", &WriteIges},
+    {"part.brep", &hosttest::WriteBrep},
+    {"binary.brep", &WriteBinaryBrep},
+    {"step-content.dat", &WriteStep},
+    {"brep-content.dat", &hosttest::WriteBrep},
+};
+
 // Every format, and content detection for unknown extensions, gives the faces of the part.
 TEST_F(LoadFile, ReadsEveryFormatWithTheFacesOfThePart) {
-  const Format formats[] = {
-      {"part.step", &WriteStep},
-      {"part.STP", &WriteStep},
-      {"part.iges", &WriteIges},
-      {"part.brep", &hosttest::WriteBrep},
-      {"binary.brep", &WriteBinaryBrep},
-      {"step-content.dat", &WriteStep},
-      {"brep-content.dat", &hosttest::WriteBrep},
-  };
   const TopoDS_Shape part = fx::PlateWithHoleAndCutout();
-  for (const Format& f : formats) {
+  for (const Format& f : kFormats) {
     const std::string path = dir_.File(f.file);
     f.write(part, path);
     QVOutcome status(7, nullptr);
@@ -132,6 +133,32 @@ TEST_F(LoadFile, ReadsEveryFormatWithTheFacesOfThePart) {
     EXPECT_EQ(CountIn(body.get(), TopAbs_FACE), CountIn(part, TopAbs_FACE)) << f.file;
     EXPECT_EQ(CountIn(body.get(), TopAbs_SOLID), 1) << f.file;
   }
+}
+
+// The load of every format reports whole percentages that only grow, up to 100, and loads the
+// same body; a refused load ends its reports too.
+TEST_F(LoadFile, ReportsItsProgressInEveryFormat) {
+  const TopoDS_Shape part = fx::PlateWithHoleAndCutout();
+  for (const Format& f : kFormats) {
+    const std::string path = dir_.File(f.file);
+    f.write(part, path);
+    std::vector<int> reports;
+    QVHostLoadOptions options;
+    options.progress = [&reports](int percent) { reports.push_back(percent); };
+    const QVHostBody body(path.c_str(), nullptr, options);
+    ASSERT_TRUE(body) << f.file << ": " << QVHostLastMessage();
+    EXPECT_EQ(CountIn(body.get(), TopAbs_FACE), CountIn(part, TopAbs_FACE)) << f.file;
+    ASSERT_GE(reports.size(), 3u) << f.file;
+    for (size_t i = 1; i < reports.size(); ++i) EXPECT_GT(reports[i], reports[i - 1]) << f.file;
+    EXPECT_GE(reports.front(), 0) << f.file;
+    EXPECT_EQ(reports.back(), 100) << f.file;
+  }
+  std::vector<int> refused;
+  QVHostLoadOptions options;
+  options.progress = [&refused](int percent) { refused.push_back(percent); };
+  EXPECT_FALSE(QVHostBody(dir_.File("missing.step").c_str(), nullptr, options));
+  ASSERT_FALSE(refused.empty());
+  EXPECT_EQ(refused.back(), 100);
 }
 
 TEST_F(LoadFile, ReadsStepInMillimetres) {

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "features/ZQVBridgeStampData.h"
@@ -46,21 +45,15 @@ FaceList FacesOf(const FilletList& fillets) {
   return faces;
 }
 
-struct Bridge {
-  int result = 0;
-  std::unique_ptr<ZQVFeatureData> data;
-  ZQVBridgeStampData* bridge() const { return static_cast<ZQVBridgeStampData*>(data.get()); }
-};
+using Bridge = st::Recognized<ZQVBridgeStampData>;
 
 Bridge Recognize(const st::StampScope& scope, const gp_Pnt& floor,
                  const ZQVBridgeRecogOptions& options, int side = 1) {
   st::Pockets pockets(scope.At(floor), side);
-  ZQVFeatureData* out = nullptr;
-  Bridge b;
-  b.result = ZQVBridgeStampRecognizer().RecognizeBridgeStamp(scope.At(floor), scope.Faces({kTop}),
-                                                             pockets.list, options, &out);
-  b.data.reset(out);
-  return b;
+  return st::RecognizedBy<ZQVBridgeStampData>([&](ZQVFeatureData** out) {
+    return ZQVBridgeStampRecognizer().RecognizeBridgeStamp(scope.At(floor), scope.Faces({kTop}),
+                                                           pockets.list, options, out);
+  });
 }
 
 TEST(BridgeStamp, LancedStripIsABridgeWithMatchingSidesAndNoBridgeFlag) {
@@ -73,17 +66,17 @@ TEST(BridgeStamp, LancedStripIsABridgeWithMatchingSidesAndNoBridgeFlag) {
     ASSERT_NE(nullptr, b.data);
     EXPECT_EQ(ZQV_FEATURE_BRIDGE_STAMP, b.data->GetFeatureType());
     LumoList<QVMergedFace*> sides;
-    b.bridge()->GetSideMergedFaces(sides);
+    b.stamp()->GetSideMergedFaces(sides);
     ASSERT_EQ(2, sides.Count());
     FaceList sideFaces;
     GetConstituentFaces(sides, sideFaces);
     EXPECT_TRUE(st::SameFaces(scope.Faces({kLegA, kLegB}), sideFaces));
     // Lists 1 and 3: the rim fillets of the two legs; 2 and 4: their floor fillets.
     FilletList lists[4];
-    b.bridge()->GetFilletFeatures1(lists[0]);
-    b.bridge()->GetFilletFeatures2(lists[1]);
-    b.bridge()->GetFilletFeatures3(lists[2]);
-    b.bridge()->GetFilletFeatures4(lists[3]);
+    b.stamp()->GetFilletFeatures1(lists[0]);
+    b.stamp()->GetFilletFeatures2(lists[1]);
+    b.stamp()->GetFilletFeatures3(lists[2]);
+    b.stamp()->GetFilletFeatures4(lists[3]);
     // The first side is the first leg the pocket lists.
     const bool aFirst = sideFaces[0] == scope.At(kLegA);
     const gp_Pnt& first = aFirst ? kLegA : kLegB;
@@ -104,7 +97,7 @@ TEST(BridgeStamp, LancedStripIsABridgeWithMatchingSidesAndNoBridgeFlag) {
     EXPECT_TRUE(st::SameFaces(expected, b.data->GetTopFaces()));
     EXPECT_EQ(solid ? 5 : 0, b.data->GetBottomFaces().Count());
     EXPECT_EQ(
-        1, ZQVBridgeStampRecognizer().AreSidesLinkedAlongTopFaces(scope.Faces({kTop}), b.bridge()));
+        1, ZQVBridgeStampRecognizer().AreSidesLinkedAlongTopFaces(scope.Faces({kTop}), b.stamp()));
   }
 }
 
@@ -156,7 +149,7 @@ TEST(BridgeStamp, SidesLinkOnlyThroughStraightParallelRuns) {
   ZQVBridgeStampRecognizer bridge;
   const FaceList top = scope.Faces({kTop});
   FaceList sideFaces;
-  b.bridge()->GetSideAndFilletFaces(sideFaces);
+  b.stamp()->GetSideAndFilletFaces(sideFaces);
   LumoEntList<QVEDGE> first, second;
   bridge.GetSideTopEdges(sideFaces, top, first, second);
   ASSERT_EQ(1, first.Count()) << "the rim fillet's edge on the top face";

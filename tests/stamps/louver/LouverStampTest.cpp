@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,21 +23,15 @@ using FilletList = LumoList<CflFeature*>;
 const gp_Pnt kTop(10, 10, 0), kFloor(50, 52, -3), kSideA(40, 52, -2.25), kSideB(60, 52, -2.25),
     kBack(50, 56.25, -1.75);
 
-struct Louver {
-  int result = 0;
-  std::unique_ptr<ZQVFeatureData> data;
-  ZQVLouverStampData* louver() const { return static_cast<ZQVLouverStampData*>(data.get()); }
-};
+using Louver = st::Recognized<ZQVLouverStampData>;
 
 Louver Recognize(const st::StampScope& scope, const gp_Pnt& floor,
                  const ZQVLouverRecogOptions& options) {
   st::Pockets pockets(scope.At(floor));
-  ZQVFeatureData* out = nullptr;
-  Louver l;
-  l.result = ZQVLouverStampRecognizer().RecognizeLouverStamp(scope.At(floor), scope.Faces({kTop}),
-                                                             pockets.list, options, &out);
-  l.data.reset(out);
-  return l;
+  return st::RecognizedBy<ZQVLouverStampData>([&](ZQVFeatureData** out) {
+    return ZQVLouverStampRecognizer().RecognizeLouverStamp(scope.At(floor), scope.Faces({kTop}),
+                                                           pockets.list, options, out);
+  });
 }
 
 ZQVLouverRecogOptions AllowingIncomplete() {
@@ -76,7 +69,7 @@ TEST(LouverStamp, CompleteLouverHasTwoSidesABackWallAndSixFilletLists) {
   st::StampScope scope(fx::LouverWithoutBlendsShell(), kTop);
   const Louver l = Recognize(scope, kFloor, ZQVLouverRecogOptions());
   ASSERT_EQ(1, l.result);
-  ZQVLouverStampData* louver = l.louver();
+  ZQVLouverStampData* louver = l.stamp();
   EXPECT_EQ(ZQV_FEATURE_LOUVER_STAMP, louver->GetFeatureType());
   const FaceList side1 = Constituents(louver->GetSideMergedFace1());
   const bool aFirst = st::SameFaces(scope.Faces({kSideA}), side1);
@@ -121,10 +114,10 @@ TEST(LouverStamp, OneSidedLouverNeedsTheCluePocketFlag) {
   const Louver l = Recognize(scope, kFloor, AllowingIncomplete());
   ASSERT_EQ(1, l.result);
   // Two walls that touch: the first the pocket lists is the side wall, the other the back.
-  FaceList walls = Constituents(l.louver()->GetSideMergedFace1());
-  walls.AppendList(Constituents(l.louver()->GetSideMergedFace3()));
+  FaceList walls = Constituents(l.stamp()->GetSideMergedFace1());
+  walls.AppendList(Constituents(l.stamp()->GetSideMergedFace3()));
   EXPECT_TRUE(st::SameFaces(scope.Faces({kSideA, kBack}), walls));
-  EXPECT_EQ(nullptr, l.louver()->GetSideMergedFace2());
+  EXPECT_EQ(nullptr, l.stamp()->GetSideMergedFace2());
 }
 
 TEST(LouverStamp, SharpLouverLiesWithinItsFloorBox) {

@@ -142,21 +142,16 @@ TEST(PointStampDegenerate, StampFacesGrowFromTheSphereToTheRim) {
   }
 }
 
-// What a recognition gives: the result, the stamp (owned here) and the pockets it read.
-struct Recognized {
-  int result = 0;
-  std::unique_ptr<ZQVFeatureData> stamp;
-};
+// What a recognition gives: the result and the stamp (owned here).
+using Recognized = st::Recognized<ZQVStampData>;
 
 Recognized RecognizeFrom(const st::StampScope& scope, const gp_Pnt& bottom, const FaceList& top,
                          st::Pockets& pockets) {
-  ZQVFeatureData* out = nullptr;
   ZQVStampDirection direction;
-  Recognized r;
-  r.result = ZQVPointStampRecognizer().RecognizePointStamp(scope.At(bottom), top, pockets.list,
-                                                           &direction, &out);
-  r.stamp.reset(out);
-  return r;
+  return st::RecognizedBy<ZQVStampData>([&](ZQVFeatureData** out) {
+    return ZQVPointStampRecognizer().RecognizePointStamp(scope.At(bottom), top, pockets.list,
+                                                         &direction, out);
+  });
 }
 
 struct PointCase {
@@ -219,15 +214,15 @@ TEST(PointStampRecognition, RoundAndDegenerateStampsAndTheirNearMisses) {
     const Recognized r = RecognizeFrom(scope, c.bottom, top, pockets);
     if (c.stampFaces.empty()) {
       EXPECT_EQ(0, r.result);
-      EXPECT_EQ(nullptr, r.stamp);
+      EXPECT_EQ(nullptr, r.data);
       continue;
     }
     ASSERT_EQ(1, r.result);
-    ASSERT_NE(nullptr, r.stamp);
-    EXPECT_EQ(ZQV_FEATURE_POINT_STAMP, r.stamp->GetFeatureType());
-    EXPECT_TRUE(st::SameFaces(scope.Faces(c.stampFaces), r.stamp->GetTopFaces()));
-    EXPECT_EQ(c.solid ? int(c.stampFaces.size()) : 0, r.stamp->GetBottomFaces().Count());
-    const auto* stamp = static_cast<const ZQVStampData*>(r.stamp.get());
+    ASSERT_NE(nullptr, r.data);
+    EXPECT_EQ(ZQV_FEATURE_POINT_STAMP, r.data->GetFeatureType());
+    EXPECT_TRUE(st::SameFaces(scope.Faces(c.stampFaces), r.data->GetTopFaces()));
+    EXPECT_EQ(c.solid ? int(c.stampFaces.size()) : 0, r.data->GetBottomFaces().Count());
+    const ZQVStampData* stamp = r.stamp();
     EXPECT_EQ(0, stamp->IsSharp()) << "every edge is filleted";
   }
 }
@@ -239,7 +234,7 @@ TEST(PointStampRecognition, NoPocketNoStamp) {
   for (const gp_Pnt& bottom : {kDimpleFloor, kTop}) {
     const Recognized r = RecognizeFrom(scope, bottom, scope.Faces({kTop}), none);
     EXPECT_EQ(0, r.result);
-    EXPECT_EQ(nullptr, r.stamp);
+    EXPECT_EQ(nullptr, r.data);
   }
 }
 

@@ -15,6 +15,7 @@ struct StampView {
   LumoEntList<QVFACE> topSupports;
   std::vector<int> tags;
   mt::SupportSet supports;
+  int sharp = 0;
 };
 
 struct StampRun {
@@ -31,14 +32,32 @@ inline StampView ViewOfStamp(const LumoList<ZQVFeature*>& features, const ZQVSta
   LumoList<int*> orientations;
   stamp.GetSupportFeatures(supports, orientations);
   v.supports = mt::SetOf(features, supports, orientations);
+  v.sharp = stamp.IsSharp();
   return v;
 }
 
-// Recognises the body from the reference face with the thickness after setup.
+// The explicit-mode manager with the on/off switches of the feature types that the legacy
+// managers set through their clue-face call.
+class SwitchingManager : public ZQVRecogManager3 {
+ public:
+  using ZQVRecogManager3::ZQVRecogManager3;
+  void SwitchOff(ZQVFeatureType type) { ZQVRecogManagerBase::SetClueFaces(type, 0, {}); }
+};
+
+// The stamp kinds that have a switch.
+const std::vector<ZQVFeatureType> kSwitchedStampKinds = {
+    ZQV_FEATURE_BEAD_STAMP,   ZQV_FEATURE_BRIDGE_STAMP,  ZQV_FEATURE_CURVE_STAMP,
+    ZQV_FEATURE_LOUVER_STAMP, ZQV_FEATURE_POINT_STAMP,   ZQV_FEATURE_SURFACE_STAMP,
+    ZQV_FEATURE_FLANGED_HOLE, ZQV_FEATURE_FLANGED_CUTOUT};
+
+// Recognises the body from the reference face with the thickness after setup, with the
+// switches of the types switchedOff off.
 inline StampRun Recognize(const QVBODY& body, const QVFACE& reference, double thickness,
-                          const mt::Setup& setup = {}) {
+                          const mt::Setup& setup = {},
+                          const std::vector<ZQVFeatureType>& switchedOff = {}) {
   StampRun r;
-  ZQVRecogManager3 manager(body, reference);
+  SwitchingManager manager(body, reference);
+  for (ZQVFeatureType type : switchedOff) manager.SwitchOff(type);
   if (setup) setup(manager);
   r.run.code = manager.RecognizeFeatures(thickness).code();
   LumoList<ZQVFeature*> listed, features;

@@ -1,5 +1,5 @@
-// User stamps through a whole recognition: the faces of a dimple given as stamp clue faces
-// become one user stamp seated on the plate, resting on the plate's wall.
+// User stamps through a whole recognition: the faces of a dimple that no stamp kind takes, given
+// as stamp clue faces, become one user stamp seated on the plate, resting on the plate's wall.
 #include <gtest/gtest.h>
 
 #include "tests/main/recognizer/InvariantCheck.h"
@@ -45,9 +45,12 @@ TEST(UserStamp, DimpleGivenAsClueFacesBecomesOneUserStampOnThePlateWall) {
     if (c.topSide) clues.AppendList(top);
     if (c.bottomSide) clues.AppendList(bottom);
 
-    const st::StampRun r = st::Recognize(body, plateTop, 1.0, [&](ZQVRecogManager3& m) {
-      m.SetClueFaces(ZQV_FEATURE_STAMP, clues, FaceList());
-    });
+    // With the stamp kinds on, the stamp pass takes the dimple as a point stamp; off, its
+    // faces are left over for the user-stamp pass.
+    const st::StampRun r = st::Recognize(
+        body, plateTop, 1.0,
+        [&](ZQVRecogManager3& m) { m.SetClueFaces(ZQV_FEATURE_STAMP, clues, FaceList()); },
+        st::kSwitchedStampKinds);
     ASSERT_EQ(0, r.run.code);
     ASSERT_EQ(2u, r.run.features.size());
     ASSERT_EQ(1, r.run.Count(ZQV_FEATURE_WALL));

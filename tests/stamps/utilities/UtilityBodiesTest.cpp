@@ -2,11 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <BRepCheck_Analyzer.hxx>
-#include <BRepGProp.hxx>
-#include <GProp_GProps.hxx>
 #include <functional>
 
 #include "framework/util/QVConstants.h"
+#include "tests/fixtures/ShapeMeasures.h"
 #include "tests/fixtures/StampUtilBodies.h"
 
 namespace {
@@ -27,9 +26,7 @@ TEST(StampUtilBodies, AreValidSolidsOfTheirVolume) {
     const TopoDS_Shape shape = c.build();
     ASSERT_FALSE(shape.IsNull());
     EXPECT_TRUE(BRepCheck_Analyzer(shape).IsValid());
-    GProp_GProps props;
-    BRepGProp::VolumeProperties(shape, props);
-    EXPECT_NEAR(c.volume, props.Mass(), 1e-6 * c.volume);
+    EXPECT_NEAR(c.volume, fx::VolumeOf(shape), 1e-6 * c.volume);
   }
 }
 

@@ -122,6 +122,36 @@ TEST(FaceAdjacency, FirstCommonCoedgeOfAFaceWithManyLoops) {
   }
 }
 
+// The common coedge list, asked from a face with many inner loops and from each of its small
+// neighbours, holds the asking face's coedges whose partner lies on the other, in loop order,
+// whichever of the two faces is walked.
+TEST(FaceAdjacency, CommonCoedgeListOfAFaceWithManyLoops) {
+  fx::DimpledPlateSize size;
+  size.cells = 3;
+  size.pressed = false;
+  const QVHostBody body = fx::Body(fx::DimpledPlate(size));
+  const auto shared = [](const QVFACE& f, const QVFACE& g) {
+    std::vector<QVENTITY> out;
+    for (const QVCOEDGE& c : tt::Coedges(f))
+      if (MOD_COEDGE(c).partner().owner_face().entity() == g) out.push_back(c);
+    return out;
+  };
+  const auto listed = [](const QVFACE& f, const QVFACE& g) {
+    MILEntList list;
+    MOD_FACE(f).find_common_coedge_list(MOD_FACE(g), list);
+    std::vector<QVENTITY> out;
+    for (int i = 0; i < list.Count(); ++i) out.push_back(list.GetAt(i));
+    return out;
+  };
+  const QVFACE top = fx::FaceAt(body.get(), gp_Pnt(1, 1, 1));
+  ASSERT_FALSE(top.IsNull());
+  for (const QVFACE& g : tt::Neighbours(top)) {
+    EXPECT_FALSE(shared(top, g).empty());
+    EXPECT_EQ(listed(top, g), shared(top, g));
+    EXPECT_EQ(listed(g, top), shared(g, top));
+  }
+}
+
 TEST(FaceAdjacency, SeamFaceListsItsSeamTwiceAmongCoedgesButNeverItself) {
   const QVHostBody body = fx::Body(fx::PlateWithHoleAndCutout());
   const MOD_FACE hole(fx::FaceAt(body.get(), gp_Pnt(13, 15, 0.5)));

@@ -1,0 +1,103 @@
+// What the chamfer manager costs. On thelio-major-internal.step: the recognition, the
+// wall-thickness filter and the chaining (a manager on a fresh body, RecognizeChamfer, its end)
+// against reading that STEP file (target under 10 %). On square plates of 25 to 400 holes of
+// radius 3 countersunk 1 (pitch 20, t 2): the recognition, and the suppression of every
+// chamfer, each hole a chain of one conical chamfer. Making the bodies is not timed; the
+// suppression's recognition is not timed either.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "bench/BenchUtil.h"
+#include "chamfer/ZQVChamferManager.h"
+#include "framework/host/QVHost.h"
+#include "framework/host/QVHost_occt.h"
+#include "tests/fixtures/ChamferBodies.h"
+
+namespace {
+
+// The recognition of one manager on body; the number of features.
+int Recognize(ZQVChamferManager& manager, double wallThickness) {
+  manager.SetWallThickness(wallThickness);
+  manager.RecognizeChamfer();
+  return manager.GetSMChamferList().Count();
+}
+
+void BM_ChamferRecognitionPart(benchmark::State& state) {
+  if (bench::SkipWithoutPart(state)) return;
+  for (auto _ : state) {
+    state.PauseTiming();
+    QVHostBody body(qv::MakeBody(bench::Part()));
+    const double thickness = bench::MeasureSheet(body.get()).thickness;
+    state.ResumeTiming();
+    {
+      ZQVChamferManager manager(body.get());
+      benchmark::DoNotOptimize(Recognize(manager, thickness));
+    }
+    state.PauseTiming();
+    body.reset();
+    state.ResumeTiming();
+  }
+}
+
+// The plate of n countersunk holes, made once per size.
+const TopoDS_Shape& HolePlate(int holes) {
+  static std::map<int, TopoDS_Shape> plates;
+  TopoDS_Shape& plate = plates[holes];
+  if (plate.IsNull()) {
+    const int cells = static_cast<int>(std::lround(std::sqrt(holes)));
+    plate = fx::PlateWithCountersunkHoles(cells, 20.0, 2.0, 3.0, 1.0);
+  }
+  return plate;
+}
+
+void BM_ChamferRecognitionHoles(benchmark::State& state) {
+  const int holes = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    QVHostBody body(qv::MakeBody(HolePlate(holes)));
+    state.ResumeTiming();
+    {
+      ZQVChamferManager manager(body.get());
+      if (Recognize(manager, 2.0) != holes) state.SkipWithError("a countersink was missed");
+    }
+    state.PauseTiming();
+    body.reset();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(holes);
+}
+
+void BM_ChamferSuppressionHoles(benchmark::State& state) {
+  const int holes = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    QVHostBody body(qv::MakeBody(HolePlate(holes)));
+    auto manager = std::make_unique<ZQVChamferManager>(body.get());
+    if (Recognize(*manager, 2.0) != holes) state.SkipWithError("a countersink was missed");
+    state.ResumeTiming();
+    if (manager->SuppressChamfer() != 1) state.SkipWithError("the suppression failed");
+    state.PauseTiming();
+    manager.reset();
+    body.reset();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(holes);
+}
+
+using bench::BM_StepRead;
+BENCHMARK(BM_StepRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChamferRecognitionPart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChamferRecognitionHoles)->Apply(bench::PlateSizes);
+BENCHMARK(BM_ChamferSuppressionHoles)->Apply(bench::PlateSizes);
+
+void PrintRatios(const bench::RatioReporter& reporter) {
+  reporter.PrintRatio("BM_ChamferRecognitionPart", "BM_StepRead",
+                      "chamfer recognition, filter and chaining / STEP read", 10.0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv, &PrintRatios); }

@@ -1,0 +1,64 @@
+// Writes bodies with the Open CASCADE STEP writer or the BREP text writer, through a file
+// beside the target that replaces it only once complete.
+#include "framework/host/QVHostWriter.h"
+
+#include <BRepTools.hxx>
+#include <IFSelect_ReturnStatus.hxx>
+#include <Interface_Static.hxx>
+#include <STEPControl_Writer.hxx>
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+#include "framework/mil/QVGuard_occt.h"
+#include "framework/mil/QVHandles_occt.h"
+
+namespace {
+enum class Format { Step, Brep, Unknown };
+
+Format FormatOfPath(const std::string& path) {
+  std::string ext = std::filesystem::path(path).extension().string();
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (ext == ".step" || ext == ".stp") return Format::Step;
+  if (ext == ".brep") return Format::Brep;
+  return Format::Unknown;
+}
+
+bool WriteStep(const TopoDS_Shape& shape, const std::string& path) {
+  STEPControl_Writer writer;
+  Interface_Static::SetCVal("write.step.unit", "MM");
+  return writer.Transfer(shape, STEPControl_AsIs) == IFSelect_RetDone &&
+         writer.Write(path.c_str()) == IFSelect_RetDone;
+}
+
+bool WriteFile(const TopoDS_Shape& shape, Format format, const std::string& path) {
+  return qv::Guarded(false, [&]() {
+    return format == Format::Step ? WriteStep(shape, path) : BRepTools::Write(shape, path.c_str());
+  });
+}
+
+bool Fail(std::string* error, const std::string& why) {
+  if (error) *error = why;
+  return false;
+}
+}  // namespace
+
+bool QVHostWriteBody(const QVBODY& body, const char* path, std::string* error) {
+  if (body.IsNull()) return Fail(error, "no body to write");
+  const std::string target = path ? path : "";
+  const Format format = FormatOfPath(target);
+  if (format == Format::Unknown)
+    return Fail(error, "'" + target + "': write a .step, .stp or .brep file");
+  const std::string partial = target + ".part";
+  std::error_code ec;
+  if (!WriteFile(qv::ShapeOf(body), format, partial)) {
+    std::filesystem::remove(partial, ec);
+    return Fail(error, "'" + target + "' could not be written");
+  }
+  std::error_code moved;
+  std::filesystem::rename(partial, target, moved);
+  if (!moved) return true;
+  std::filesystem::remove(partial, ec);
+  return Fail(error, "'" + target + "' could not be written (" + moved.message() + ")");
+}
