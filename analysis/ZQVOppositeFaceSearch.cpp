@@ -4,6 +4,7 @@
 // faces; the unconfirmed pairs; and the symmetric closure of an opposite map.
 #include "analysis/ZQVTopFaceRecognizer.h"
 #include "foundation/ZQVUtil.h"
+#include "framework/lib/cfl/CflEdgeShape.h"
 #include "framework/mil/MODBody.h"
 #include "framework/mil/MODEdge.h"
 #include "framework/util/QVCodes.h"
@@ -112,7 +113,10 @@ int ZQVTopFaceRecognizer::IsFilletFacePair(const MOD_FACE& a, const MOD_FACE& b)
   if (!ZQVUtil::GetCflShapeKindAndValue(a, kindA, valueA) ||
       !ZQVUtil::GetCflShapeKindAndValue(b, kindB, valueB))
     return 0;
-  return valueA != valueB && kindA == kindB && (kindA == 1 || kindA == 2) ? 1 : 0;
+  return valueA != valueB && kindA == kindB &&
+                 (kindA == CFL_CONSTANT_FILLET || kindA == CFL_VARIABLE_FILLET)
+             ? 1
+             : 0;
 }
 
 int ZQVTopFaceRecognizer::AreCompatibleSurfaceKinds(const MOD_FACE& a, const MOD_FACE& b) {
