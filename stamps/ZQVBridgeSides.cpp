@@ -1,20 +1,12 @@
 // The sides of a bridge: two side merged faces meeting their side and fillet faces along
-// mutually offset edges, and the floor fillets left out of the stamp's faces.
+// mutually offset edges.
 #include "features/ZQVBridgeStampData.h"
-#include "features/ZQVStampOptions.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/QVCurveUtil.h"
 #include "framework/lib/QVMergedFace.h"
-#include "framework/lib/pocket/QVMcPocket.h"
 #include "stamps/ZQVBridgeStampRecognizer.h"
-#include "stamps/ZQVStampUtil.h"
 
 namespace {
-
-// The adjacency kinds of the floor fillets to exclude (GetAdjacentPocketCflFaces): concave for
-// a depression, convex for a protrusion.
-constexpr int kDepressionFloorKind = 1;
-constexpr int kProtrusionFloorKind = 2;
 
 int SideCount(ZQVBridgeStampData* data) {
   if (!data) return 0;
@@ -24,20 +16,6 @@ int SideCount(ZQVBridgeStampData* data) {
 }
 
 }  // namespace
-
-int ZQVBridgeStampRecognizer::CheckSidesAndSetExcludedFaces(ZQVBridgeStampData* data,
-                                                            QVMcPocketFeature* pocket,
-                                                            const ZQVBridgeRecogOptions& options) {
-  const int ok = HasTwoSideMergedFaces(data) && AreSideEdgesOffset(data);
-  if (!ok || !pocket) return ok;
-  const FaceList ends = pocket->GetCreatedEndFaces();
-  if (ends.Count() == 0) return ok;
-  const int mode = options.protrusion == 1 ? kProtrusionFloorKind : kDepressionFloorKind;
-  FaceList excluded;
-  ZQVStampUtil::GetAdjacentPocketCflFaces(ends[0], pocket, &mode, excluded);
-  data->SetExcludedFaces(excluded);
-  return ok;
-}
 
 int ZQVBridgeStampRecognizer::HasTwoSideMergedFaces(ZQVBridgeStampData* data) {
   return SideCount(data) == 2 ? 1 : 0;

@@ -54,11 +54,12 @@ int ZQVBridgeStampRecognizer::RecognizeBridgeFromPocket(const FaceList& topFaces
     return 0;
   // A pocket with one side only is refused with the side check: a test accepting it from the
   // stamp's top support faces could only run here, before the stamp has any, so it would accept
-  // nothing and is not made.
+  // nothing and is not made. The stamp keeps all the pocket's faces, its floor fillets too: left
+  // out, they would cut the floor off the legs and the stamp would fall apart into pieces.
   auto data = std::make_unique<ZQVBridgeStampData>();
   if (!SetBridgeMergedFaces(topFaces, pocket, data.get()) ||
       !AreSideFilletsAlike(data.get(), filletTol) ||
-      !CheckSidesAndSetExcludedFaces(data.get(), pocket, options))
+      !HasTwoSideMergedFaces(data.get()) || !AreSideEdgesOffset(data.get()))
     return 0;
   ZQVBridgeStampData* accepted = data.release();
   if (!FillBridgeData(topFaces, accepted, pocket)) return 0;

@@ -45,10 +45,6 @@ class ZQVBridgeStampRecognizer : public ZQVRecogUtil {
   // floor is one merged face, the top faces give one and the walls one or two.
   int SetBridgeMergedFaces(const FaceList& topFaces, QVMcPocketFeature* pocket,
                            ZQVBridgeStampData* data);
-  // Two side merged faces meeting their fillets along mutually offset edges; the data's
-  // excluded faces become the pocket's fillets next to the floor.
-  int CheckSidesAndSetExcludedFaces(ZQVBridgeStampData* data, QVMcPocketFeature* pocket,
-                                    const ZQVBridgeRecogOptions& options);
   int HasTwoSideMergedFaces(ZQVBridgeStampData* data);
   int HasOneSideMergedFace(ZQVBridgeStampData* data);
   // The edges where the sides meet their side and fillet faces are all offsets of each other.

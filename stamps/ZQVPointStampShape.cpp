@@ -49,10 +49,16 @@ int ZQVPointStampRecognizer::AreCommonEdgesCircular(const FaceList& a, const Fac
 
 int ZQVPointStampRecognizer::AreBoundaryArcsAlignedWithNormal(const FaceList& wallFaces,
                                                               const MOD_FACE& endFace) {
+  // The floor's boundary towards its walls, and its inner loops: the pocket leaves the faces
+  // across an inner loop out of its walls (the island of a ring groove), yet an inner boundary
+  // turns against the normal and makes the floor no round punch's floor.
   LumoEntList<QVCOEDGE> all, toWalls;
   endFace.all_coedges(all);
-  for (int i = 0; i < all.Count(); ++i)
-    if (wallFaces.Find(MOD_COEDGE(all[i]).owner_face_partner().entity())) toWalls.AddUnique(all[i]);
+  for (int i = 0; i < all.Count(); ++i) {
+    const MOD_COEDGE c(all[i]);
+    if (wallFaces.Find(c.owner_face_partner().entity()) || !MILLoop(c.loop()).IsExternal())
+      toWalls.AddUnique(all[i]);
+  }
   if (toWalls.Count() == 0) return 0;
   const QVUnitVector n = zqv_stamp::PropertyNormal(endFace);
   for (int i = 0; i < toWalls.Count(); ++i) {

@@ -32,7 +32,10 @@ bool WalkThrough(FaceRec* f0, const std::vector<CoedgeRec*>& coedges, ThroughWal
   const auto classify = [&](FaceRec* g) {
     const double d = NormalAtPoint(g).Dot(u);
     if (d < -kCosEnd) return Step::FarEnd;
-    if (d > kCosEnd && gp_Vec(origin, PointOn(g)).Dot(u) < -std::max(FaceTol(*f0), FaceTol(*g)))
+    // A face turned the way f0 is, off f0's level, closes the opening: below f0 the floor of a
+    // depression, above it the floor of a dimple rising towards f0's side.
+    if (d > kCosEnd &&
+        std::abs(gp_Vec(origin, PointOn(g)).Dot(u)) > std::max(FaceTol(*f0), FaceTol(*g)))
       return Step::Floor;
     return d > kCosPass ? Step::Stop : Step::Pass;
   };

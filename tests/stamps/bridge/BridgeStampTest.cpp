@@ -1,5 +1,5 @@
-// Bridge stamps: the bridge from its pocket with its sides, fillet lists, excluded faces and
-// bridge flag, the fillet comparisons, and the pockets that are no bridge.
+// Bridge stamps: the bridge from its pocket with its sides, fillet lists, faces and bridge
+// flag, the fillet comparisons, and the pockets that are no bridge.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -86,22 +86,20 @@ TEST(BridgeStamp, LancedStripIsABridgeWithMatchingSidesAndNoBridgeFlag) {
     for (int k = 0; k < 4; ++k)
       EXPECT_TRUE(st::SameFaces(FilletsBetween(scope, *legs[k], *ends[k]), FacesOf(lists[k])))
           << "list " << k + 1;
-    // The floor fillets stay out of the stamp; the straight lance edges link the two sides.
-    FaceList floorFillets = FilletsBetween(scope, kLegA, kFloor);
-    floorFillets.AppendList(FilletsBetween(scope, kLegB, kFloor));
+    // The stamp holds every face of the pocket, its floor fillets too, so that it stays one
+    // piece; the straight lance edges link the two sides.
     const auto* stamp = static_cast<const ZQVStampData*>(b.data.get());
-    EXPECT_TRUE(st::SameFaces(floorFillets, stamp->GetExcludedFaces()));
+    EXPECT_EQ(0, stamp->GetExcludedFaces().Count());
     FaceList expected = scope.Faces({kFloor, kLegA, kLegB});
-    expected.AppendList(FacesOf(lists[0]));
-    expected.AppendList(FacesOf(lists[2]));
+    for (const FilletList& list : lists) expected.AppendList(FacesOf(list));
     EXPECT_TRUE(st::SameFaces(expected, b.data->GetTopFaces()));
-    EXPECT_EQ(solid ? 5 : 0, b.data->GetBottomFaces().Count());
+    EXPECT_EQ(solid ? 7 : 0, b.data->GetBottomFaces().Count());
     EXPECT_EQ(
         1, ZQVBridgeStampRecognizer().AreSidesLinkedAlongTopFaces(scope.Faces({kTop}), b.stamp()));
   }
 }
 
-TEST(BridgeStamp, ProtrusionOfTheSheetExcludesItsConvexFloorFillets) {
+TEST(BridgeStamp, ProtrusionOfTheSheetKeepsItsConvexFloorFillets) {
   st::StampScope scope(fx::BridgeShell().Reversed(), kTop);
   ZQVBridgeRecogOptions options;
   options.protrusion = 1;
@@ -109,8 +107,10 @@ TEST(BridgeStamp, ProtrusionOfTheSheetExcludesItsConvexFloorFillets) {
   ASSERT_EQ(1, b.result);
   FaceList floorFillets = FilletsBetween(scope, kLegA, kFloor);
   floorFillets.AppendList(FilletsBetween(scope, kLegB, kFloor));
-  EXPECT_TRUE(st::SameFaces(floorFillets,
-                            static_cast<const ZQVStampData*>(b.data.get())->GetExcludedFaces()));
+  ASSERT_EQ(2, floorFillets.Count());
+  const FaceList top = b.data->GetTopFaces();
+  for (int i = 0; i < floorFillets.Count(); ++i) EXPECT_TRUE(top.Find(floorFillets[i]));
+  EXPECT_EQ(0, static_cast<const ZQVStampData*>(b.data.get())->GetExcludedFaces().Count());
 }
 
 struct NotBridgeCase {

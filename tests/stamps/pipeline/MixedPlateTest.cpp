@@ -1,8 +1,7 @@
 // A plate of several stamp kinds, each 30 mm or more from the next: every stamp comes out once,
 // of its kind, seated on the plate's top face and resting on the plate's wall alone, none on
-// another stamp. The bridge and the drafted emboss are not recognised as stamps (the lanced
-// bridge fails the isolation test, the emboss's blended corners the formed-stamp checks); their
-// faces go to walls and bends.
+// another stamp. The drafted emboss is not recognised as a stamp (its blended corners fail the
+// formed-stamp checks); its faces go to walls and bends.
 #include <gtest/gtest.h>
 
 #include <BRepCheck_Analyzer.hxx>
@@ -26,7 +25,7 @@ TEST(MixedStampPlate, EachStampOnceOfItsKindRestingOnThePlatesWall) {
   ASSERT_NEAR(area.Mass(), volume.Mass(), 0.01 * area.Mass()) << "the shell's area times 1";
 
   // Bridge, bead, emboss, dimple, louver, flanged hole; 0: not checked.
-  const ZQVFeatureType kinds[6] = {0,
+  const ZQVFeatureType kinds[6] = {ZQV_FEATURE_BRIDGE_STAMP,
                                    ZQV_FEATURE_BEAD_STAMP,
                                    0,
                                    ZQV_FEATURE_POINT_STAMP,
@@ -42,7 +41,7 @@ TEST(MixedStampPlate, EachStampOnceOfItsKindRestingOnThePlatesWall) {
     if (r.run.features[w].top.Find(top)) plateWall = w;
   ASSERT_NE(-1, plateWall);
   EXPECT_EQ(1, r.run.features[plateWall].all.Count()) << "the plate's top face alone";
-  EXPECT_LE(4u, pl::PlacesOf(r.run, ZQV_FEATURE_STAMP).size());
+  EXPECT_EQ(5u, pl::PlacesOf(r.run, ZQV_FEATURE_STAMP).size());
   for (int k = 0; k < 6; ++k) {
     SCOPED_TRACE(k);
     const QVFACE floor = fx::FaceAt(body, fx::kMixedStampPoints[k]);

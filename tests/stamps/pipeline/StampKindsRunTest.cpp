@@ -55,6 +55,9 @@ TEST(StampKindsRun, EachStampedPlateGivesItsWallAndOneStampOfItsKind) {
       // floor; four walls and four corner blends; their rim and floor fillets and patches
       {"square punch", Thick(fx::SquarePunchShell), true, ZQV_FEATURE_SURFACE_STAMP, 25,
        dimpleFloor},
+      // floor, two legs, their rim and floor fillets
+      {"bridge", Thick(fx::BridgeShell), true, ZQV_FEATURE_BRIDGE_STAMP, 7, gp_Pnt(50, 30, -3)},
+      {"bridge", fx::BridgeShell, false, ZQV_FEATURE_BRIDGE_STAMP, 7, gp_Pnt(50, 30, -3)},
       // floor, two legs of unequal inclination, their rim and floor fillets
       {"unequal legs", Thick(fx::UnequalLegBridgeShell), true, ZQV_FEATURE_SURFACE_STAMP, 7,
        gp_Pnt(50, 30, -3)},
@@ -116,6 +119,57 @@ TEST(StampKindsRun, SharpDimpleIsASharpPointStamp) {
   EXPECT_EQ(1, r.stamps.at(stamps[0]).sharp);
   pl::ExpectSeatedOn(r, stamps[0], plateTop, pl::PlacesOf(r.run, ZQV_FEATURE_WALL)[0]);
   pl::ExpectFacesAccountedFor(body, r.run);
+}
+
+// With the reference on the bottom face the dimple rises towards the reference side: its hole
+// in that face is closed by the floor's underside, so it is no flanged hole but a point stamp.
+TEST(StampKindsRun, SharpDimpleRisingTowardsTheReferenceSideIsAPointStamp) {
+  QVHostBody holder = fx::Body(fx::SharpRoundDimple());
+  const QVBODY body = holder.get();
+  const QVFACE plateBottom = fx::FaceAt(body, gp_Pnt(10, 10, -1));
+  const st::StampRun r = st::Recognize(body, plateBottom, 1.0);
+  ASSERT_EQ(0, r.run.code);
+  const std::vector<int> stamps = pl::PlacesOf(r.run, ZQV_FEATURE_STAMP);
+  ASSERT_EQ(1u, stamps.size());
+  const mt::FeatureView& stamp = r.run.features[stamps[0]];
+  EXPECT_EQ(ZQV_FEATURE_POINT_STAMP, stamp.type);
+  const QVFACE floorTop = fx::FaceAt(body, gp_Pnt(50, 50, -4));
+  const QVFACE floorUnder = fx::FaceAt(body, gp_Pnt(50, 50, -5));
+  EXPECT_TRUE(stamp.top.Find(floorTop) || stamp.bottom.Find(floorTop));
+  EXPECT_TRUE(stamp.top.Find(floorUnder) || stamp.bottom.Find(floorUnder));
+  pl::ExpectFacesAccountedFor(body, r.run);
+}
+
+// The ring groove's floor has an inner boundary: no round punch's floor, so the groove is one
+// curve stamp, not a point stamp. The island inside the ring is a wall of its own.
+TEST(StampKindsRun, RingGrooveIsOneCurveStampBetweenThePlateAndItsIsland) {
+  const gp_Pnt floor(63, 50, -4), innerWall(60, 50, -2.5), outerWall(66, 50, -2.5);
+  const gp_Pnt island(50, 50, 0);
+  for (bool solid : {true, false}) {
+    SCOPED_TRACE(solid ? "solid" : "sheet");
+    QVHostBody holder = fx::Body(solid ? fx::ThickenedStamp(fx::RingGrooveShell())
+                                       : fx::RingGrooveShell());
+    const QVBODY body = holder.get();
+    const QVFACE plateTop = fx::FaceAt(body, kPlateTop);
+    const st::StampRun r = st::Recognize(body, plateTop, 1.0);
+    ASSERT_EQ(0, r.run.code);
+    const std::vector<int> stamps = pl::PlacesOf(r.run, ZQV_FEATURE_STAMP);
+    ASSERT_EQ(1u, stamps.size());
+    const mt::FeatureView& stamp = r.run.features[stamps[0]];
+    EXPECT_EQ(ZQV_FEATURE_CURVE_STAMP, stamp.type);
+    // floor, inner and outer wall, their rim and floor fillets
+    EXPECT_EQ(7, stamp.top.Count());
+    EXPECT_EQ(solid ? 7 : 0, stamp.bottom.Count());
+    for (const gp_Pnt& p : {floor, innerWall, outerWall})
+      EXPECT_TRUE(stamp.top.Find(fx::FaceAt(body, p)));
+    const std::vector<int> walls = pl::PlacesOf(r.run, ZQV_FEATURE_WALL);
+    ASSERT_EQ(2u, walls.size());
+    EXPECT_EQ(walls.size() + 1, r.run.features.size()) << "no bend or flange is left";
+    int islandWall = 0;
+    for (int w : walls) islandWall += r.run.features[w].top.Find(fx::FaceAt(body, island));
+    EXPECT_EQ(1, islandWall);
+    pl::ExpectFacesAccountedFor(body, r.run);
+  }
 }
 
 TEST(StampKindsRun, LWithADimpleOnEachLegGivesAStampOnEachLegsWall) {

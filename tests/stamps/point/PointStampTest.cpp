@@ -189,6 +189,9 @@ TEST(PointStampRecognition, RoundAndDegenerateStampsAndTheirNearMisses) {
        kBallSphere,
        {kBallSphere, kBallWall, kBallRim}},
       {"square punch, solid", thick(fx::SquarePunchShell), true, kSquareFloor, {}},
+      // A ring floor's inner boundary turns against its normal: a curve stamp's floor.
+      {"ring groove, solid", thick(fx::RingGrooveShell), true, gp_Pnt(63, 50, -4), {}},
+      {"ring groove, sheet", fx::RingGrooveShell, false, gp_Pnt(63, 50, -4), {}},
       {"round dimple raised from a sheet",
        [] { return fx::RoundDimpleShell().Reversed(); },
        false,

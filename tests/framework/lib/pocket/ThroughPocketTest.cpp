@@ -164,6 +164,13 @@ TEST(ThroughPockets, NoThroughOpening) {
        gp_Pnt(10, 10, 0)},
       {"ring groove: the floor again", [] { return Solid(fx::RingGrooveShell); },
        gp_Pnt(10, 10, 0)},
+      // Seen from the bottom face the dimple rises towards that face: its walk climbs to the
+      // floor's underside above the face, still a floor.
+      {"sharp dimple deeper than the sheet, from the side it rises to", fx::SharpRoundDimple,
+       gp_Pnt(10, 10, -1)},
+      {"sharp dimple, from the top", fx::SharpRoundDimple, gp_Pnt(10, 10, 0)},
+      {"dimple raised from a sheet", [] { return fx::RoundDimpleShell().Reversed(); },
+       gp_Pnt(10, 10, 0)},
       {"notch at the plate's side: an outer loop", NotchedPlate, gp_Pnt(50, 50, 0)},
       {"plain plate", [] { return fx::Plate(); }, gp_Pnt(20, 15, 1)},
   };
