@@ -11,14 +11,16 @@
 #include "framework/lib/QVCurveUtil.h"
 #include "framework/mil/MODCoedge.h"
 #include "framework/mil/MODEdge.h"
+#include "framework/util/QVCodes.h"
 
 namespace {
 
-// A sharp convex edge (code 0) at a right angle, within QV_RESABS.
+// A sharp convex edge at a right angle, within QV_RESABS.
 bool IsSharpRightAngle(const MOD_COEDGE& coedge) {
   double angle = 0.0;
   const int code = coedge.edge_mid_convexity(angle);
-  return code == 0 && QV_PI_by_2 - QV_RESABS < angle && angle < QV_PI_by_2 + QV_RESABS;
+  return code == QV_SHARP_CONVEX && QV_PI_by_2 - QV_RESABS < angle &&
+         angle < QV_PI_by_2 + QV_RESABS;
 }
 
 }  // namespace
@@ -39,7 +41,7 @@ void ZQVTopFaceRecognizer::CollectSideFacesOfThickness(const MOD_FACE& face, Fac
     const MOD_COEDGE far = coedge.next().next();
     if (!IsSharpRightAngle(far)) continue;
     double distance = 0.0;
-    if (property.surfaceType != 0)
+    if (property.surfaceType != QV_KIND_PLANE)
       QVCurveUtil::AreCurvesOffset(edge, far.edge(), distance, QV_RESABS);
     else
       distance = std::fabs((far.mid_pos() - coedge.mid_pos()) % property.normal);
@@ -68,8 +70,9 @@ void ZQVTopFaceRecognizer::ComputeFaceBoxes() {
 void ZQVTopFaceRecognizer::GetThicknessSweptBox(const MOD_FACE& face, QVBox& out) {
   const ZQVFaceProperty property = GetFaceProperty(face);
   const MILFace milFace(face.entity());
-  const QVVector normal =
-      property.surfaceType == 0 ? property.normal : milFace.normal(milFace.GetPointOnFace());
+  const QVVector normal = property.surfaceType == QV_KIND_PLANE
+                              ? property.normal
+                              : milFace.normal(milFace.GetPointOnFace());
   const QVBox box = milFace.GetBox();
   const QVVector shift = -thickness_ * normal;
   out = QVBox(box.low() + shift, box.high() + shift);

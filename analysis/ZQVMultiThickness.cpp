@@ -11,6 +11,7 @@
 #include "foundation/ZQVHandOver.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/QVFaceUtil.h"
+#include "framework/util/QVCodes.h"
 
 namespace {
 
@@ -35,14 +36,14 @@ void ZQVTopFaceRecognizer::RecognizeMultipleThicknessFaces(const FaceList& unpai
   FaceList partners;
   for (int i = 0; i < inputFaces_.Count(); ++i) {
     const ZQVFaceProperty* property = faceProperties_.Lookup(inputFaces_[i]);
-    if (property && property->surfaceType == 0 &&
+    if (property && property->surfaceType == QV_KIND_PLANE &&
         GetFaceCategory(inputFaces_[i]) != ZQV_FACE_BETWEEN)
       partners.Add(inputFaces_[i]);
   }
   for (int i = 0; i < unpaired.Count(); ++i) {
     const MOD_FACE a(unpaired[i]);
     const ZQVFaceProperty* property = faceProperties_.Lookup(a);
-    if (!property || property->surfaceType != 0) continue;
+    if (!property || property->surfaceType != QV_KIND_PLANE) continue;
     for (int j = 0; j < partners.Count(); ++j) {
       const MOD_FACE b(partners[j]);
       int multiple = 0;
@@ -58,7 +59,8 @@ int ZQVTopFaceRecognizer::IsMultipleThicknessPair(const MOD_FACE& a, const MOD_F
                                                   int& multiple) {
   const ZQVFaceProperty* propertyA = faceProperties_.Lookup(a);
   const ZQVFaceProperty* propertyB = faceProperties_.Lookup(b);
-  if (!propertyA || !propertyB || propertyA->surfaceType != 0 || propertyB->surfaceType != 0)
+  if (!propertyA || !propertyB || propertyA->surfaceType != QV_KIND_PLANE ||
+      propertyB->surfaceType != QV_KIND_PLANE)
     return 0;
   if (!(thickness_ > 0.0)) return 0;  // no multiple of a null thickness
   const QVUnitVector na = propertyA->normal;

@@ -4,8 +4,10 @@
 // faces; the unconfirmed pairs; and the symmetric closure of an opposite map.
 #include "analysis/ZQVTopFaceRecognizer.h"
 #include "foundation/ZQVUtil.h"
+#include "framework/lib/cfl/CflEdgeShape.h"
 #include "framework/mil/MODBody.h"
 #include "framework/mil/MODEdge.h"
+#include "framework/util/QVCodes.h"
 
 namespace {
 
@@ -93,12 +95,17 @@ int ZQVTopFaceRecognizer::ConfirmOverlapEitherWay(const MOD_FACE& a, const MOD_F
 
 int ZQVTopFaceRecognizer::IsKindOneThreePair(const MOD_FACE& a, const MOD_FACE& b) {
   if (a.IsNull() || b.IsNull()) return 0;
-  return GetFaceProperty(a).surfaceType == 1 && GetFaceProperty(b).surfaceType == 3 ? 1 : 0;
+  return GetFaceProperty(a).surfaceType == QV_KIND_CYLINDER_OR_CONE &&
+                 GetFaceProperty(b).surfaceType == QV_KIND_FREE_FORM
+             ? 1
+             : 0;
 }
 
 int ZQVTopFaceRecognizer::IsFilletFacePair(const MOD_FACE& a, const MOD_FACE& b) {
   if (a.IsNull() || b.IsNull()) return 0;
-  if (GetFaceProperty(a).surfaceType != 1 || GetFaceProperty(b).surfaceType != 1) return 0;
+  if (GetFaceProperty(a).surfaceType != QV_KIND_CYLINDER_OR_CONE ||
+      GetFaceProperty(b).surfaceType != QV_KIND_CYLINDER_OR_CONE)
+    return 0;
   int kindA = 0;
   int valueA = 0;
   int kindB = 0;
@@ -106,7 +113,10 @@ int ZQVTopFaceRecognizer::IsFilletFacePair(const MOD_FACE& a, const MOD_FACE& b)
   if (!ZQVUtil::GetCflShapeKindAndValue(a, kindA, valueA) ||
       !ZQVUtil::GetCflShapeKindAndValue(b, kindB, valueB))
     return 0;
-  return valueA != valueB && kindA == kindB && (kindA == 1 || kindA == 2) ? 1 : 0;
+  return valueA != valueB && kindA == kindB &&
+                 (kindA == CFL_CONSTANT_FILLET || kindA == CFL_VARIABLE_FILLET)
+             ? 1
+             : 0;
 }
 
 int ZQVTopFaceRecognizer::AreCompatibleSurfaceKinds(const MOD_FACE& a, const MOD_FACE& b) {

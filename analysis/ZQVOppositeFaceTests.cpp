@@ -6,9 +6,11 @@
 
 #include "analysis/ZQVTopFaceRecognizer.h"
 #include "foundation/ZQVHandOver.h"
+#include "foundation/ZQVNear.h"
 #include "foundation/ZQVStatics.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/mil/MODCoedge.h"
+#include "framework/util/QVCodes.h"
 
 namespace {
 using PointList = ZQVTopFaceRecognizer::PointList;
@@ -54,9 +56,6 @@ Tolerances TolerancesFor(Family family, bool relaxed) {
   }
   return r;
 }
-
-// x < y + tol and y - tol < x.
-bool Within(double x, double y, double tol) { return x < y + tol && y - tol < x; }
 
 // Points made here (boundary and landing points), deleted with the object, so that a failure
 // part-way through a test leaves none behind.
@@ -174,8 +173,8 @@ int ZQVTopFaceRecognizer::IsPlanarOppositePairWith(const MOD_FACE& a, const MOD_
                                                    bool relaxed) {
   const ZQVFaceProperty pa = GetFaceProperty(a);
   const ZQVFaceProperty pb = GetFaceProperty(b);
-  if (pa.surfaceType != 0 || pb.surfaceType != 0) return 0;
-  if (!Within(pa.normal % pb.normal, -1.0, QV_RESABS)) return 0;
+  if (pa.surfaceType != QV_KIND_PLANE || pb.surfaceType != QV_KIND_PLANE) return 0;
+  if (!ZQVIsNear(pa.normal % pb.normal, -1.0, QV_RESABS)) return 0;
   if (!ArePlanarFacesOffsetWith(a, b, GetThickness(), relaxed)) return 0;
   return ConfirmPlanarOverlap(a, b);
 }
@@ -253,24 +252,26 @@ int ZQVTopFaceRecognizer::IsFreeFormOffsetPairRelaxed(const MOD_FACE& a, const M
 
 int ZQVTopFaceRecognizer::AreCoaxialFaces(const MOD_FACE& a, const MOD_FACE& b,
                                           double thickness) {
-  if (GetFaceProperty(a).surfaceType != 1 || GetFaceProperty(b).surfaceType != 1) return 1;
+  if (GetFaceProperty(a).surfaceType != QV_KIND_CYLINDER_OR_CONE ||
+      GetFaceProperty(b).surfaceType != QV_KIND_CYLINDER_OR_CONE)
+    return 1;
   // Only pairs of cylinders (equal radii at both axial extents) are checked.
   QVPosition e1, e2;
   double ra1 = 0.0, ra2 = 0.0, rb1 = 0.0, rb2 = 0.0;
   if (!a.getConeParamsAxialExtents(e1, ra1, e2, ra2) ||
       !b.getConeParamsAxialExtents(e1, rb1, e2, rb2))
     return 1;
-  if (!Within(ra1, ra2, QV_RESABS) || !Within(rb1, rb2, QV_RESABS)) return 1;
+  if (!ZQVIsNear(ra1, ra2, QV_RESABS) || !ZQVIsNear(rb1, rb2, QV_RESABS)) return 1;
   QVPosition oa, ob;
   double ra = 0.0, rb = 0.0, unused = 0.0;
   QVUnitVector ua, ub;
   if (!a.get_analytic_cyl_params(oa, ra, unused, ua) ||
       !b.get_analytic_cyl_params(ob, rb, unused, ub))
     return 1;
-  if (!Within(std::fabs(ua % ub), 1.0, QV_RESABS)) return 0;
+  if (!ZQVIsNear(std::fabs(ua % ub), 1.0, QV_RESABS)) return 0;
   const QVVector v = ob - oa;
-  if (!Within(std::fabs(unit(v) % ua), 1.0, QV_RESABS) && !(v == QVNullVector)) return 0;
-  return Within(std::fabs(rb - ra) - thickness, 0.0, 0.001) ? 1 : 0;
+  if (!ZQVIsNear(std::fabs(unit(v) % ua), 1.0, QV_RESABS) && !(v == QVNullVector)) return 0;
+  return ZQVIsNear(std::fabs(rb - ra) - thickness, 0.0, 0.001) ? 1 : 0;
 }
 
 // --- sampled overlap
@@ -286,7 +287,7 @@ int ZQVTopFaceRecognizer::TestOffsetPointOverlap(const MOD_FACE& a, const MOD_FA
   const QVPosition c = b.get_closest_point(q);
   if (IsOnAnyLoop(b, c)) return 0;
   const double s = unit(c - point) % unit(q - point);
-  if (!Within(std::fabs(s), 1.0, QV_KERN_RESABS)) return 2;
+  if (!ZQVIsNear(std::fabs(s), 1.0, QV_KERN_RESABS)) return 2;
   FaceList clues;
   GetAllClueFaces(clues);
   const bool onClue = clues.Find(a.entity()) || clues.Find(b.entity());

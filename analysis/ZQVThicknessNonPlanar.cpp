@@ -1,6 +1,7 @@
 // The sampling method of the thickness recogniser, for non-planar reference faces.
 #include "analysis/ZQVThicknessRecognizer.h"
 #include "foundation/CZQVLog.h"
+#include "foundation/ZQVNear.h"
 #include "foundation/ZQVUtil.h"
 
 namespace {
@@ -8,9 +9,6 @@ const char* const kExitNonPlanar =
     "Exiting ZQVThicknessRecognizer::ComputeThicknessForNonPlanarFace";
 const int kGridDivision = 5;
 const int kKindNotAnswered = 7;
-
-// Strictly within QV_RESABS.
-bool IsNear(double a, double b) { return a < b + QV_RESABS && b - QV_RESABS < a; }
 
 // The sample points of a face, deleted with the object (or by the constructor when sampling
 // fails part-way, since no destructor runs then).
@@ -84,7 +82,7 @@ int ZQVThicknessRecognizer::ComputeThicknessForNonPlanarFace(const LumoEntList<Q
     if (face == ref || SurfaceKind(face) != kind) continue;
     if (!IsAtConstantDistance(samples, face, d) || d <= QV_RESABS) continue;
     if (!IsOffsetPointOnFace(ref, face, *first, d)) continue;
-    if (found && IsNear(d, best)) {
+    if (found && ZQVIsNear(d, best)) {
       opposite.AddUnique(face);
       best = d;
     } else if (!found || d < best - QV_RESABS) {

@@ -6,6 +6,7 @@
 
 #include "foundation/CZQVLog.h"
 #include "foundation/ZQVDump.h"
+#include "foundation/ZQVNear.h"
 #include "foundation/ZQVUtil.h"
 #include "interface/ZQVRegionGroup.h"
 
@@ -17,9 +18,6 @@ const double kAreaAccuracy = 0.01;
 const double kFarthestRatio = 2.0;
 // Far more than the on-face tolerance of any face: boxes this far apart hold no common point.
 const double kBoxMargin = 0.1;
-
-// Strictly within QV_RESABS.
-bool IsNear(double a, double b) { return a < b + QV_RESABS && b - QV_RESABS < a; }
 
 // The bucket of a distance. Rounded to the nearest key, not truncated: a sheet thickness is
 // usually a round number, and a distance measured a hair below it (1.6 as 1.59999999999) must
@@ -124,7 +122,7 @@ int MeasurePlanar(const LumoEntList<QVFACE>& faces, const MILFace& reference,
       opposite.Add(face);
       buckets.Record(face, BucketKey(d), d);
     }
-    if (IsNear(d, best)) {
+    if (ZQVIsNear(d, best)) {
       opposite.AddUnique(face);
       buckets.Record(face, BucketKey(best), d);
     }

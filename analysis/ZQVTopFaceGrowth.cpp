@@ -10,6 +10,7 @@
 #include "analysis/ZQVTopFaceRecognizer.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/mil/MODCoedge.h"
+#include "framework/util/QVCodes.h"
 #include "interface/ZQVProgress.h"
 
 struct ZQVTopFaceRecognizer::GrowthLists {
@@ -200,7 +201,7 @@ void ZQVTopFaceRecognizer::SplitByCommonEdgeConvexity(const MOD_FACE& face, cons
   for (int i = 0; i < faces.Count(); ++i) {
     const MOD_COEDGE common = MOD_FACE(faces[i]).find_common_coedge(face);
     const int code = common.IsNull() ? -1 : common.edge_mid_convexity();
-    if (code == 2 || code == 3 || code == 4)
+    if (code == QV_SMOOTH_CONVEX || code == QV_SMOOTH_CONCAVE || code == QV_SMOOTH_NEUTRAL)
       smooth.Add(faces[i]);
     else
       others.Add(faces[i]);

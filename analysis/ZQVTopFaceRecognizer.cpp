@@ -7,6 +7,7 @@
 #include "foundation/ZQVUtil.h"
 #include "framework/mil/MODAttrib.h"
 #include "framework/mil/MODCoedge.h"
+#include "framework/util/QVCodes.h"
 
 ZQVTopFaceRecognizer* ZQVTopFaceRecognizer::instance_ = nullptr;
 MOD_ATTRIB_DEF* ZQVTopFaceRecognizer::attribDef_ = nullptr;
@@ -327,7 +328,7 @@ ZQVTopFaceRecognizer::FacePropertyMap& ZQVTopFaceRecognizer::GetFacePropertyMap(
 void ZQVTopFaceRecognizer::ComputeFaceProperty(const MOD_FACE& face, ZQVFaceProperty& property) {
   const MILFace milFace(face.entity());
   property.surfaceType = milFace.GetSimplifiedSurfaceType2();
-  if (property.surfaceType == 0) property.normal = milFace.planar_normal();
+  if (property.surfaceType == QV_KIND_PLANE) property.normal = milFace.planar_normal();
   faceProperties_[face.entity()] = property;
 }
 
@@ -337,6 +338,12 @@ ZQVFaceProperty ZQVTopFaceRecognizer::GetFaceProperty(const MOD_FACE& face) {
   ZQVFaceProperty property;
   ComputeFaceProperty(face, property);
   return property;
+}
+
+int ZQVTopFaceRecognizer::IsPlanarInRegion(const MOD_FACE& face) {
+  ZQVTopFaceRecognizer* classification = GetInstance();
+  if (!classification) return 0;
+  return classification->GetFaceProperty(face).surfaceType == QV_KIND_PLANE ? 1 : 0;
 }
 
 void ZQVTopFaceRecognizer::GetPointOnFaceCached(QVPosition& out, const MOD_FACE& face) {

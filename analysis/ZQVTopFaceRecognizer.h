@@ -131,6 +131,9 @@ public:
   void ComputeFaceProperty(const MOD_FACE& face, ZQVFaceProperty& property);
   // The cached property, computed first when the face has none or its kind is not computed.
   ZQVFaceProperty GetFaceProperty(const MOD_FACE& face);
+  // 1 when the face's surface kind in the current region's cache is the plane; 0 otherwise and
+  // outside a region.
+  static int IsPlanarInRegion(const MOD_FACE& face);
   void GetPointOnFaceCached(QVPosition& out, const MOD_FACE& face);
   // Copies the cached 4 x 4 grid points of the face into out; the cache owns the points.
   void GetGridPointsCached(PointList& out, const MOD_FACE& face);

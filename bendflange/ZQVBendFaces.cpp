@@ -6,6 +6,7 @@
 #include "framework/lib/QVMergedFace.h"
 #include "framework/mil/MODCoedge.h"
 #include "framework/mil/MODEdge.h"
+#include "framework/util/QVCodes.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ int ZQVBendRecognizer::GetBendKind(const FaceList& faces) {
   for (int i = 0; i < faces.Count(); ++i) {
     const MILFace face(faces[i]);
     if (ZQVUtil::IsCflConstantFilletFace(face)) {
-      if (face.analytic_type() == 1) return 4;
+      if (face.analytic_type() == QV_SURFACE_CYLINDER_OR_CONE) return ZQV_FEATURE_CYLINDRICAL_BEND;
       continue;
     }
     if (!ZQVUtil::IsCflVariableFilletFace(face)) continue;

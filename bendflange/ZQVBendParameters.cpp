@@ -6,6 +6,7 @@
 
 #include "bendflange/ZQVBendRecognizer.h"
 #include "features/ZQVBendData.h"
+#include "foundation/ZQVNear.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/QVMergedFace.h"
 #include "framework/mil/MODCoedge.h"
@@ -15,9 +16,7 @@ namespace {
 using FaceList = ZQVBendRecognizer::FaceList;
 
 // The full turn the span is capped at.
-constexpr double kFullTurn = 6.2831853071796;
-
-bool IsNearZero(double v) { return -QV_RESABS < v && v < QV_RESABS; }
+constexpr double kFullTurn = QV_PI_2;
 
 // The bend's data of the kind the parameters are set on, with the own face of the first
 // face's merged face in merged (null when the merged face has no face of its own). Null data
@@ -108,11 +107,11 @@ void ZQVBendRecognizer::SetCylindricalBendParameters(const FaceList& faces,
     MOD_FACE(m).get_analytic_cyl_params(point, radius, unused, axis);
     angle = ComputeAngularSpan(MOD_FACE(m));
   }
-  if (m.IsNull() || IsNearZero(radius) || axis == QVNullVector) {
+  if (m.IsNull() || ZQVIsNear(radius, 0.0) || axis == QVNullVector) {
     GetBendParametersFromFillet(faces, axis, point, angle, radius);
     // Without a fillet angle the bend would keep no angle at all: the span of its first face
     // measures it then.
-    if (IsNearZero(angle)) angle = ComputeAngularSpan(MOD_FACE(faces[0]));
+    if (ZQVIsNear(angle, 0.0)) angle = ComputeAngularSpan(MOD_FACE(faces[0]));
   }
   data->SetBendAngle(angle);
   data->SetBendAxis(axis);

@@ -5,17 +5,17 @@
 
 #include "analysis/ZQVThicknessRecognizer.h"
 #include "bendflange/ZQVBendRecognizer.h"
+#include "foundation/ZQVNear.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/QVEdgeUtil.h"
 #include "framework/mil/MODBody.h"
 #include "framework/mil/MODCoedge.h"
 #include "framework/mil/MODEdge.h"
+#include "framework/util/QVCodes.h"
 
 namespace {
 
 using FaceList = ZQVBendRecognizer::FaceList;
-
-bool Within(double a, double b) { return b - QV_RESABS < a && a < b + QV_RESABS; }
 
 // 1 when some edge shared by g and h is smooth (mid convexity code 2, 3 or 4).
 int MeetAlongSmoothEdge(const MOD_FACE& g, const MOD_FACE& h) {
@@ -27,7 +27,7 @@ int MeetAlongSmoothEdge(const MOD_FACE& g, const MOD_FACE& h) {
   for (int i = 0; i < coedges.Count(); ++i) {
     double angle = 0.0;
     const int code = QVEdgeUtil::GetMidConvexity(MOD_COEDGE(coedges[i]).edge(), angle);
-    if (code >= 2 && code <= 4) return 1;
+    if (code >= QV_SMOOTH_CONVEX && code <= QV_SMOOTH_NEUTRAL) return 1;
   }
   return 0;
 }
@@ -41,9 +41,9 @@ FaceList CoaxialCylinders(const FaceList& candidates, const QVPosition& p, const
     QVUnitVector b;
     double r = 0.0, r2 = 0.0;
     MOD_FACE(candidates[i]).get_analytic_cyl_params(q, r, r2, b);
-    if (!Within(std::fabs(a % b), 1.0)) continue;
+    if (!ZQVIsNear(std::fabs(a % b), 1.0)) continue;
     const QVUnitVector u = (q - p).normalise();
-    if (u == QVNullVector || Within(u % a, 1.0)) out.AddUnique(candidates[i]);
+    if (u == QVNullVector || ZQVIsNear(u % a, 1.0)) out.AddUnique(candidates[i]);
   }
   return out;
 }
@@ -52,11 +52,11 @@ FaceList CoaxialCylinders(const FaceList& candidates, const QVPosition& p, const
 // thickness t.
 int MeasureBendPair(const MOD_FACE& g, const MOD_FACE& h, const FaceList& cylinders, double t,
                     double& radius) {
-  if (h.analytic_type() != 1) return 0;
+  if (h.analytic_type() != QV_SURFACE_CYLINDER_OR_CONE) return 0;
   QVPosition p1, p2;
   double r1 = 0.0, r2 = 0.0;
   h.getConeParamsAxialExtents(p1, r1, p2, r2);
-  if (!Within(r1, r2) || !MeetAlongSmoothEdge(g, h)) return 0;
+  if (!ZQVIsNear(r1, r2) || !MeetAlongSmoothEdge(g, h)) return 0;
   QVPosition p;
   QVUnitVector a;
   double r = 0.0, unused = 0.0;
@@ -69,9 +69,9 @@ int MeasureBendPair(const MOD_FACE& g, const MOD_FACE& h, const FaceList& cylind
   double t2 = 0.0;
   if (!ZQVThicknessRecognizer::ComputeThicknessForNonPlanarFace(CoaxialCylinders(candidates, p, a),
                                                                 h, opposite, t2) ||
-      !Within(t2, t))
+      !ZQVIsNear(t2, t))
     return 0;
-  radius = Within(t2, 0.0) ? r1 : ZQVBendRecognizer::GetSmallestCylinderRadius(h, opposite);
+  radius = ZQVIsNear(t2, 0.0) ? r1 : ZQVBendRecognizer::GetSmallestCylinderRadius(h, opposite);
   return 1;
 }
 
@@ -87,7 +87,8 @@ int ZQVBendRecognizer::ComputeBendRadius(const QVFACE& face, double& radius) {
   if (!ZQVThicknessRecognizer::ComputeThickness(faces, face, opposite, t)) return 0;
   FaceList cylinders;
   for (int i = 0; i < faces.Count(); ++i)
-    if (MOD_FACE(faces[i]).analytic_type() == 1) cylinders.AddUnique(faces[i]);
+    if (MOD_FACE(faces[i]).analytic_type() == QV_SURFACE_CYLINDER_OR_CONE)
+      cylinders.AddUnique(faces[i]);
   FaceList work;
   work.Add(face);
   for (int i = 0; i < work.Count(); ++i) {

@@ -11,24 +11,26 @@
 #include "foundation/ZQVHandOver.h"
 #include "foundation/ZQVNewRecords.h"
 #include "foundation/ZQVUtil.h"
+#include "framework/lib/cfl/CflEdgeShape.h"
+#include "framework/util/QVCodes.h"
 #include "framework/util/QVConstants.h"
 
 namespace {
 
 ZQVTopFaceRecognizer* Classification() { return ZQVTopFaceRecognizer::GetInstance(); }
 
-// A new bend data object of kind 4 (cylindrical) or 5 (conical); null for another kind. The
+// A new bend data object of a cylindrical or conical bend kind; null for another kind. The
 // holder deletes it when a failure comes before it is handed over.
 std::unique_ptr<ZQVBendData> NewBend(int kind) {
-  if (kind == 4) return std::make_unique<ZQVCylindricalBendData>();
-  if (kind == 5) return std::make_unique<ZQVConicalBendData>();
+  if (kind == ZQV_FEATURE_CYLINDRICAL_BEND) return std::make_unique<ZQVCylindricalBendData>();
+  if (kind == ZQV_FEATURE_CONICAL_BEND) return std::make_unique<ZQVConicalBendData>();
   return nullptr;
 }
 
-// The parameters of a new bend of kind 4 (cylindrical) or 5 (conical) from the faces.
+// The parameters of a new cylindrical or conical bend from the faces.
 void SetBendParameters(ZQVBendRecognizer& recognizer, int kind,
                        const ZQVBendRecognizer::FaceList& faces, ZQVBendData* bend) {
-  if (kind == 4)
+  if (kind == ZQV_FEATURE_CYLINDRICAL_BEND)
     recognizer.SetCylindricalBendParameters(faces, bend);
   else
     recognizer.SetConicalBendParameters(faces, bend);
@@ -109,7 +111,7 @@ int ZQVBendRecognizer::RecognizeBend(MOD_FACE face, MOD_FACE, FeatureList& out) 
 int ZQVBendRecognizer::IsCylindricalBendFace(const MOD_FACE& face) {
   ZQVTopFaceRecognizer* classification = Classification();
   if (!classification || face.IsNull()) return 0;
-  return classification->GetFaceProperty(face).surfaceType == 1 ? 1 : 0;
+  return classification->GetFaceProperty(face).surfaceType == QV_KIND_CYLINDER_OR_CONE ? 1 : 0;
 }
 
 int ZQVBendRecognizer::IsNullRadiusBendFace(const MOD_FACE& face) {
@@ -243,11 +245,12 @@ int ZQVBendRecognizer::GetBendDirection(MOD_FACE, ZQVFeatureData* bend) {
   LumoList<ZQVEntity*> top;
   bend->GetTopEntities(top);
   if (top.Count() == 0 || !top[0]) return 0;
-  if (top[0]->type == 1) {
+  if (top[0]->type == ZQVEntity::kFace) {
     const int value = GetCflValueOfFaces(bend->GetTopFaces());
-    return value == 1 ? 1 : (value == 2 ? -1 : 0);
+    return value == CFL_CONCAVE ? 1 : (value == CFL_CONVEX ? -1 : 0);
   }
-  if (top[0]->type == 2) return GetCflValueOfFaces(bend->GetBottomFaces()) == 2 ? 1 : -1;
+  if (top[0]->type == ZQVEntity::kEdge)
+    return GetCflValueOfFaces(bend->GetBottomFaces()) == CFL_CONVEX ? 1 : -1;
   return 0;
 }
 

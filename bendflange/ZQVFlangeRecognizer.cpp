@@ -7,6 +7,7 @@
 #include "features/ZQVEntity.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/mil/MODCoedge.h"
+#include "framework/util/QVCodes.h"
 
 ZQVFlangeRecognizer::ZQVFlangeRecognizer(const ZQVRecogOptions& options) { options_ = options; }
 
@@ -54,8 +55,8 @@ int ZQVFlangeRecognizer::GetConnectionConvexity(MOD_FACE face, ZQVFeatureData* f
     const MOD_COEDGE common = MOD_FACE(tops[i]).find_common_coedge(face);
     if (common.IsNull()) continue;
     const int code = common.edge_mid_convexity();
-    if (code == 1 || code == 3) return 1;
-    if (code == 0 || code == 2) return -1;
+    if (code == QV_SHARP_CONCAVE || code == QV_SMOOTH_CONCAVE) return 1;
+    if (code == QV_SHARP_CONVEX || code == QV_SMOOTH_CONVEX) return -1;
     return 0;
   }
   return 0;

@@ -101,14 +101,14 @@ void ZQVHemFaceCollector::GrowMarkedFaces(const FaceList& faces, const FaceList&
                                           FaceList& out) {
   for (int i = 0; i < faces.Count(); ++i) {
     const int value = GetFlangeFaceAttribValue(faces[i]);
-    if (value == 0) continue;
+    if (value == ZQV_HEM_UNMARKED) continue;
     FaceList adjacent;
     ZQVUtil::GetAdjacentFaces(faces[i], adjacent);
     for (int j = 0; j < adjacent.Count(); ++j) {
       const QVFACE a = adjacent[j];
       const int bend = recognizer_.IsHemBendFace(a, options_);
       // A flange face continues into flange faces, a bend face into bend faces.
-      if ((value == 2 && bend) || (value == 3 && !bend)) continue;
+      if ((value == ZQV_HEM_FLANGE_FACE && bend) || (value == ZQV_HEM_BEND_FACE && !bend)) continue;
       if (!IsSheetFace(a) || wallGroup_.Find(a) || excluded.Find(a) || faces.Find(a)) continue;
       recognizer_.MarkFace(a, value);
       out.AddUnique(a);

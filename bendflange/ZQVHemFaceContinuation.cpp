@@ -22,9 +22,9 @@ void ZQVHemFaceCollector::FilterGroup(const FaceList& reference, FaceList& group
   for (int i = 0; i < group.Count(); ++i) {
     const QVFACE g = group[i];
     const int value = GetFlangeFaceAttribValue(g);
-    const int continues = value == 3   ? IsBendContinuation(g, reference, group)
-                          : value == 2 ? IsFlangeContinuation(g, reference, group)
-                                       : 0;
+    const int continues = value == ZQV_HEM_BEND_FACE     ? IsBendContinuation(g, reference, group)
+                          : value == ZQV_HEM_FLANGE_FACE ? IsFlangeContinuation(g, reference, group)
+                                                         : 0;
     if (continues)
       kept.Add(g);
     else
@@ -39,14 +39,14 @@ int ZQVHemFaceCollector::IsBendContinuation(const MOD_FACE& face, const FaceList
   if (recognizer_.IsPlanarFace(face) || !recognizer_.IsHemBendFace(face, options_)) return 0;
   FaceList marked;
   GetMarkedNeighbours(face, marked);
-  const int bendSide = AnyMarked(marked, 3, &reference);
-  int flangeSide = AnyMarked(marked, 2, &group);
-  if (!flangeSide) flangeSide = HasMarkedNeighbourAcross(face, group, 2);
-  if (AnyMarked(marked, 1)) return bendSide && flangeSide;
+  const int bendSide = AnyMarked(marked, ZQV_HEM_BEND_FACE, &reference);
+  int flangeSide = AnyMarked(marked, ZQV_HEM_FLANGE_FACE, &group);
+  if (!flangeSide) flangeSide = HasMarkedNeighbourAcross(face, group, ZQV_HEM_FLANGE_FACE);
+  if (AnyMarked(marked, ZQV_HEM_FIRST_GROUP_FACE)) return bendSide && flangeSide;
   ExtendWallGroup(face);
   GetMarkedNeighbours(face, marked);
-  const int wallSide = AnyMarked(marked, 1);
-  flangeSide = flangeSide || AnyMarked(marked, 2, &group);
+  const int wallSide = AnyMarked(marked, ZQV_HEM_FIRST_GROUP_FACE);
+  flangeSide = flangeSide || AnyMarked(marked, ZQV_HEM_FLANGE_FACE, &group);
   return bendSide && flangeSide && wallSide;
 }
 
@@ -54,26 +54,29 @@ int ZQVHemFaceCollector::IsFlangeContinuation(const MOD_FACE& face, const FaceLi
                                               const FaceList& group) {
   FaceList marked;
   GetMarkedNeighbours(face, marked);
-  const int flangeSide = AnyMarked(marked, 2, &reference);
-  const int wallSide = AnyMarked(marked, 1);
-  const int bendSide = AnyMarked(marked, 3, &group) || HasMarkedNeighbourAcross(face, group, 3);
+  const int flangeSide = AnyMarked(marked, ZQV_HEM_FLANGE_FACE, &reference);
+  const int wallSide = AnyMarked(marked, ZQV_HEM_FIRST_GROUP_FACE);
+  const int bendSide = AnyMarked(marked, ZQV_HEM_BEND_FACE, &group) ||
+                       HasMarkedNeighbourAcross(face, group, ZQV_HEM_BEND_FACE);
   return flangeSide && bendSide && !wallSide;
 }
 
 void ZQVHemFaceCollector::ExtendSingleFaceGroup(const FaceList& reference, FaceList& group) {
   if (group.Count() != 1) return;
   const MOD_FACE g = group[0];
-  // The kind of a face: 1 planar, 3 anything else.
+  // The kind of a face: ZQV_HEM_FIRST_GROUP_FACE planar, ZQV_HEM_BEND_FACE anything else.
   const auto kindOf = [this](const MOD_FACE& face) {
     int kind = 0;
     recognizer_.GetFaceKind(face, kind, options_);
-    return kind == 0 ? 3 : kind;
+    return kind == ZQV_HEM_UNMARKED ? ZQV_HEM_BEND_FACE : kind;
   };
   const int kind = kindOf(g);
   for (int i = 0; i < reference.Count(); ++i) {
     const MOD_FACE f = reference[i];
     if (f.find_common_coedge(g).IsNull() || kindOf(f) == kind) continue;
-    if (HasMarkedNeighbourIn(g, kind == 3 ? 3 : 2, reference)) group.AddUnique(f);
+    if (HasMarkedNeighbourIn(g, kind == ZQV_HEM_BEND_FACE ? ZQV_HEM_BEND_FACE : ZQV_HEM_FLANGE_FACE,
+                             reference))
+      group.AddUnique(f);
   }
 }
 
@@ -123,11 +126,11 @@ void ZQVHemFaceCollector::ExtendWallGroup(const MOD_FACE& face) {
   ZQVUtil::GetAdjacentFaces(face, adjacent);
   for (int i = 0; i < adjacent.Count(); ++i) {
     const QVFACE a = adjacent[i];
-    if (!IsSheetFace(a) || GetFlangeFaceAttribValue(a) != 0) continue;
+    if (!IsSheetFace(a) || GetFlangeFaceAttribValue(a) != ZQV_HEM_UNMARKED) continue;
     FaceList around;
     ZQVUtil::GetAdjacentFaces(a, around);
     if (ZQVUtil::IntersectFaceLists(around, wallGroup_).Count() == 0) continue;
-    recognizer_.MarkFace(a, 1);
+    recognizer_.MarkFace(a, ZQV_HEM_FIRST_GROUP_FACE);
     wallGroup_.AddUnique(a);
   }
 }

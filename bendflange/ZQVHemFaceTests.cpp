@@ -2,12 +2,13 @@
 // planar faces and opposite normals.
 #include "analysis/ZQVTopFaceRecognizer.h"
 #include "bendflange/ZQVHemRecognizer.h"
+#include "features/ZQVFeatureType.h"
 #include "foundation/ZQVUtil.h"
-#include "main/ZQVWallRecognizer.h"
+#include "framework/util/QVCodes.h"
 
 namespace {
 // The half turn of a hem's fold, as the fillet recogniser's angle is compared with it.
-constexpr double kHalfTurn = 3.1415926535898;
+constexpr double kHalfTurn = QV_PI;
 // How far a fold's angle may lie from the half turn. Both legs of a hem are planes, and the
 // fillet recogniser gives such a fold the angle between their normals: on the corpus's hems
 // and on hems written to STEP and read back it lies within 1e-14 of the half turn. A fold one
@@ -37,9 +38,11 @@ int ZQVHemRecognizer::IsHalfTurnFillet(const MOD_FACE& face) {
 }
 
 int ZQVHemRecognizer::IsClosedHemBendFace(const MOD_FACE& face) {
-  int code = 5;
+  int code = QV_SURFACE_PRESET;
   face.surf_type(code);
-  if (code != 1 && code != 3 && code != 4) return 0;
+  if (code != QV_SURFACE_CYLINDER_OR_CONE && code != QV_SURFACE_TORUS &&
+      code != QV_SURFACE_FREE_FORM)
+    return 0;
   if (!ZQVTopFaceRecognizer::GetInstance()) return 0;
   int closed = ClosedByContact(face) || HasNearZeroConstantRadius(face);
   const FaceList opposite = ZQVTopFaceRecognizer::GetInstance()->GetOppositeFacesByValue(face);
@@ -85,7 +88,7 @@ int ZQVHemRecognizer::HasNearZeroConstantRadius(const MOD_FACE& face) {
 }
 
 int ZQVHemRecognizer::UnresolvedCylinderRadius(const MOD_FACE& face, double& radius) {
-  if (ZQVUtil::IsCflFace(face) || face.analytic_type() != 1) return 0;
+  if (ZQVUtil::IsCflFace(face) || face.analytic_type() != QV_SURFACE_CYLINDER_OR_CONE) return 0;
   QVPosition origin;
   QVUnitVector axis;
   double unused = 0.0;
@@ -94,12 +97,13 @@ int ZQVHemRecognizer::UnresolvedCylinderRadius(const MOD_FACE& face, double& rad
 
 int ZQVHemRecognizer::GetFaceKind(const MOD_FACE& face, int& kind,
                                   const ZQVHemRecogOptions& options) {
-  kind = IsPlanarFace(face) ? 1 : (IsHemBendFace(face, options) ? 3 : 0);
-  return kind != 0;
+  kind = IsPlanarFace(face) ? ZQV_HEM_FIRST_GROUP_FACE
+                            : (IsHemBendFace(face, options) ? ZQV_HEM_BEND_FACE : ZQV_HEM_UNMARKED);
+  return kind != ZQV_HEM_UNMARKED;
 }
 
 int ZQVHemRecognizer::IsPlanarFace(const MOD_FACE& face) {
-  return !face.IsNull() && ZQVWallRecognizer().IsPlanarFace(face) ? 1 : 0;
+  return !face.IsNull() && ZQVTopFaceRecognizer::IsPlanarInRegion(face) ? 1 : 0;
 }
 
 int ZQVHemRecognizer::IsAntiParallel(const MOD_FACE& a, const MOD_FACE& b) {

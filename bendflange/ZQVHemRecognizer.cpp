@@ -7,6 +7,7 @@
 
 #include "analysis/ZQVTopFaceRecognizer.h"
 #include "bendflange/ZQVHemFaceCollector.h"
+#include "features/ZQVFeatureType.h"
 #include "features/ZQVFlangeData.h"
 #include "foundation/ZQVFaceAttrib.h"
 #include "foundation/ZQVUtil.h"
@@ -22,14 +23,14 @@ int ZQVHemRecognizer::RecognizeHem(const MOD_FACE& face1, const MOD_FACE& face2,
   GrowFirstFaceGroup(face1);
   FaceList candidates;
   CollectCandidateFlangeFaces(face2, candidates);
-  MarkFace(face2, 3);
+  MarkFace(face2, ZQV_HEM_BEND_FACE);
   // The hem is built in a place of its own, so that a failure leaves the caller's untouched.
   ZQVFeatureData* hem = nullptr;
   BuildHemFromCandidates(face1, face2, candidates, &hem);
   if (!hem) return 0;
   // Until *out holds the hem, a failure deletes it.
   std::unique_ptr<ZQVFeatureData> held(hem);
-  if (mode_ == 3) CollectClosedHemContactFaces();
+  if (mode_ == ZQV_FLANGE_CLOSED_HEM) CollectClosedHemContactFaces();
   SetHemParameters(hem);
   if (options.GetFaceCollectionFlag() != 0) RunFaceCollection(&hem, options);
   ComputeProfileAndPath(&hem);
@@ -69,7 +70,7 @@ void ZQVHemRecognizer::GrowFirstFaceGroup(const MOD_FACE& face1) {
     FaceList neighbours;
     ZQVUtil::GetSimilarNeighbourFaces(f, neighbours, sheetSidesOnly);
     for (int j = 0; j < neighbours.Count(); ++j) work.AddUnique(neighbours[j]);
-    MarkFace(f, 1);
+    MarkFace(f, ZQV_HEM_FIRST_GROUP_FACE);
   }
   firstGroup_.AppendList(work);
 }
@@ -119,7 +120,7 @@ void ZQVHemRecognizer::BuildHemFromCandidates(const MOD_FACE& face1, const MOD_F
     CreateHem(hemFaces, &hem);
     if (!hem) continue;
     std::unique_ptr<ZQVFeatureData> held(hem);
-    MarkFace(c, 2);
+    MarkFace(c, ZQV_HEM_FLANGE_FACE);
     *out = held.release();
     return;
   }

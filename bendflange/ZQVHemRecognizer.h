@@ -8,8 +8,8 @@
 // candidate flange faces around the fold, builds the hem from the first candidate that fits,
 // sets its radius and angle, lets the hem face collector extend it along the wall edge, and
 // computes its profile and path edges. While it works it marks faces with the flange-face
-// attribute (1 first face group, 2 hem flange face, 3 hem bend face, each with its opposite
-// faces); the destructor takes every mark it set off again.
+// attribute (ZQVHemFaceMark: the first face group, the hem flange face, the hem bend face, each
+// with its opposite faces); the destructor takes every mark it set off again.
 //
 // The data-construction members (CreateHemData, FillHemEntities, ComputeProfileAndPath,
 // ComputeProfileByCollector) are also used on their own by the flange splitting. Built on the
@@ -18,6 +18,15 @@
 #include "framework/mil/MODFace.h"
 
 class ZQVFeatureData;
+
+// The flange-face marks of the hem recogniser, which GetFaceKind also answers for a planar face
+// (ZQV_HEM_FIRST_GROUP_FACE) and a hem bend face (ZQV_HEM_BEND_FACE).
+enum ZQVHemFaceMark : int {
+  ZQV_HEM_UNMARKED = 0,
+  ZQV_HEM_FIRST_GROUP_FACE = 1,  // a face of the first face group
+  ZQV_HEM_FLANGE_FACE = 2,       // the hem flange face
+  ZQV_HEM_BEND_FACE = 3,         // the hem bend face
+};
 
 // The switches of one hem recognition, seven ints in this order.
 class ZQVHemRecogOptions {
@@ -63,14 +72,15 @@ class ZQVHemRecognizer {
 
   // --- face tests
   // 1 when the face is a half-turn fillet of a kind the options accept (a closed one only as
-  // closed); the mode becomes that kind (2 open, 3 closed).
+  // closed); the mode becomes that kind (ZQV_FLANGE_OPEN_HEM or ZQV_FLANGE_CLOSED_HEM).
   int IsHemBendFace(const MOD_FACE& face, const ZQVHemRecogOptions& options);
   // 1 when the face's fillet angle is pi within QV_RESABS (bounds excluded).
   int IsHalfTurnFillet(const MOD_FACE& face);
   // 1 when the folded layer lies against the sheet: a multiple-thickness partner across the
   // face, or a constant fillet radius (of the face or of an opposite face) near zero.
   int IsClosedHemBendFace(const MOD_FACE& face);
-  // kind 1 for a planar face, 3 for a hem bend face, else 0; answers kind != 0.
+  // kind ZQV_HEM_FIRST_GROUP_FACE for a planar face, ZQV_HEM_BEND_FACE for a hem bend face, else
+  // ZQV_HEM_UNMARKED; answers kind != ZQV_HEM_UNMARKED.
   int GetFaceKind(const MOD_FACE& face, int& kind, const ZQVHemRecogOptions& options);
   // 1 for a non-null face whose cached surface kind is the plane.
   int IsPlanarFace(const MOD_FACE& face);

@@ -10,6 +10,7 @@
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/QVCurveUtil.h"
 #include "framework/mil/MODCoedge.h"
+#include "framework/util/QVCodes.h"
 #include "framework/util/QVConstants.h"
 
 namespace {
@@ -42,7 +43,8 @@ EdgeList CoedgeEdges(const MOD_FACE& face, bool curvedOnly) {
   EdgeList edges;
   for (int i = 0; i < coedges.Count(); ++i) {
     const MOD_EDGE edge = MOD_COEDGE(coedges[i]).edge();
-    if (!edge.IsNull() && (!curvedOnly || edge.analytic_type() != 0)) edges.AddUnique(edge);
+    if (!edge.IsNull() && (!curvedOnly || edge.analytic_type() != QV_CURVE_LINE))
+      edges.AddUnique(edge);
   }
   return edges;
 }
@@ -100,7 +102,8 @@ int ZQVPropagatedFlangeRecognizer::HasUnsupportedLateralFace(ZQVFeatureData* dat
   if (laterals.Count() == 0) return 1;
   for (int i = 0; i < laterals.Count(); ++i) {
     const MOD_FACE face(laterals[i]);
-    if (classification->GetFaceProperty(face).surfaceType != 0 && face.analytic_type() != 1)
+    if (classification->GetFaceProperty(face).surfaceType != QV_KIND_PLANE &&
+        face.analytic_type() != QV_SURFACE_CYLINDER_OR_CONE)
       return 1;
   }
   return 0;
@@ -121,7 +124,7 @@ int ZQVPropagatedFlangeRecognizer::HasUnpairedLegEdges() {
   if (!classification || legFaces_.Count() == 0) return 0;
   int chosen = 0;
   for (int i = 0; i < legFaces_.Count(); ++i) {
-    if (classification->GetFaceProperty(MOD_FACE(legFaces_[i])).surfaceType != 0) {
+    if (classification->GetFaceProperty(MOD_FACE(legFaces_[i])).surfaceType != QV_KIND_PLANE) {
       chosen = i;
       break;
     }
@@ -144,7 +147,8 @@ int ZQVPropagatedFlangeRecognizer::AreEdgesPaired(const EdgeList& edges) {
     MOD_FACE f1;
     MOD_FACE f2;
     edge.adjacent_faces(f1, f2);
-    if (edge.analytic_type() == 1 || (!legFaces_.Find(f1) && !legFaces_.Find(f2))) return 0;
+    if (edge.analytic_type() == QV_CURVE_CIRCLE || (!legFaces_.Find(f1) && !legFaces_.Find(f2)))
+      return 0;
   }
   return 1;
 }

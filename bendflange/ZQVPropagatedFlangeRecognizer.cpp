@@ -6,6 +6,7 @@
 #include "analysis/ZQVTopFaceRecognizer.h"
 #include "features/ZQVFlangeData.h"
 #include "foundation/ZQVUtil.h"
+#include "framework/util/QVCodes.h"
 #include "framework/util/QVConstants.h"
 
 namespace {
@@ -23,8 +24,8 @@ int ZQVPropagatedFlangeRecognizer::RecognizePropagatedFlange(const MOD_FACE& sup
   if (!classification || !out || face.IsNull() || support.IsNull()) return 0;
   const int faceKind = SimplifiedKind(*classification, face);
   const int supportKind = SimplifiedKind(*classification, support);
-  if (faceKind == 0) return 0;
-  if (faceKind == 2 || supportKind == 2) return 0;
+  if (faceKind == QV_KIND_PLANE) return 0;
+  if (faceKind == QV_KIND_SPHERE || supportKind == QV_KIND_SPHERE) return 0;
   ZQVFeatureData* flange = nullptr;
   if (!CollectFlangeFaces(face, support) || !ValidateFlange() ||
       !CreateFlangeData(face, support, &flange)) {

@@ -6,6 +6,7 @@
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/QVRegion.h"
 #include "framework/mil/MODCoedge.h"
+#include "framework/util/QVCodes.h"
 #include "framework/util/QVConstants.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 // Torus and free-form faces: the bend of a flange running along a curved edge.
 int IsCurvedBendKind(const MOD_FACE& face) {
   const int kind = face.analytic_type();
-  return kind == 3 || kind == 4;
+  return kind == QV_SURFACE_TORUS || kind == QV_SURFACE_FREE_FORM;
 }
 
 double BoundaryLength(const QVBoundary* boundary) {

@@ -45,7 +45,7 @@ void SMChamferData::ReadLengths() {
   chain_->GetFeatures(chamfers);
   const CflFeature* first = chamfers.Count() > 0 ? chamfers[0] : nullptr;
   const CflEdgeShape* shape = first ? first->GetShape() : nullptr;
-  if (!shape || shape->kind() != 3) return;
+  if (!shape || shape->kind() != CFL_CHAMFER) return;
   const auto* chamfer = static_cast<const CflChamferShape*>(shape);
   ComputeLengths(chamfer->GetAngle1(), chamfer->GetAngle2(), chamfer->GetWidth(), length1_,
                  length2_);

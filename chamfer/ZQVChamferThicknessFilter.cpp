@@ -8,6 +8,7 @@
 #include "framework/lib/cfl/CflFeature.h"
 #include "framework/mil/MODBody.h"
 #include "framework/mil/MODFace.h"
+#include "framework/util/QVCodes.h"
 #include "framework/util/QVConstants.h"
 
 ZQVChamferThicknessFilter::ZQVChamferThicknessFilter(const QVBODY& body, double wallThickness)
@@ -50,7 +51,7 @@ bool ZQVChamferThicknessFilter::IsDropped(const CflFeature& chamfer) {
   supports.AppendUnique(data->support2);
   for (int i = 0; i < supports.Count(); ++i) {
     const bool curvedWithout = std::fabs(ThicknessOf(supports[i]).value) < QV_RESABS &&
-                               MOD_FACE(supports[i]).analytic_type() != 0;
+                               MOD_FACE(supports[i]).analytic_type() != QV_SURFACE_PLANE;
     if (AtWall(supports[i]) || curvedWithout) return ReachesAcrossWall(face, supports);
   }
   return true;

@@ -7,7 +7,7 @@
 namespace {
 bool HoldsEdge(const LumoList<ZQVEntity*>& entities) {
   for (int i = 0; i < entities.Count(); ++i)
-    if (entities[i] && entities[i]->type == 2) return true;
+    if (entities[i] && entities[i]->type == ZQVEntity::kEdge) return true;
   return false;
 }
 }  // namespace

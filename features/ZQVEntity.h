@@ -13,6 +13,8 @@ class ZQV_API ZQVEntity {
   ZQVEntity& operator=(const ZQVEntity& other);
 
   QVENTITY entity;      // the face or edge
-  int type = 0;         // 1 face, 2 edge
+  static constexpr int kFace = 1;  // the kinds of record a type names
+  static constexpr int kEdge = 2;
+  int type = 0;         // kFace or kEdge
   int orientation = 0;  // face: +1 or -1 by its orientation within the body, 0 unknown; edge: 0
 };

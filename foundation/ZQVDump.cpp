@@ -11,8 +11,6 @@ namespace {
 constexpr const char* kFacePrefix = "VYX_SHOW_FACE ";
 constexpr const char* kEdgePrefix = "VYX_SHOW_EDGE ";
 constexpr int kStampLevel = 3;
-constexpr int kBlindClue = 1;
-constexpr int kThroughClue = 2;
 
 // The tags of a non-empty list on the rest of the current line, after the prefix when one is
 // given. W is the wrapper that knows the persistent tag of a handle of the list.
@@ -113,10 +111,10 @@ void ZQVDump::ShowStampFaces(const ZQVStampClue* clue) {
   ZQVLogStream* s = CZQVLog::GetStream(kStampLevel);
   if (!s || !clue) return;
   const int kind = clue->GetClueKind();
-  if (kind == kBlindClue) {
+  if (kind == ZQVStampClue::kBlindClue) {
     const MOD_FACE bottom = static_cast<const ZQVBlindStampClue*>(clue)->GetBottomFace();
     *s << kFacePrefix << "BottomFace: " << bottom.GetPersistentTag() << std::endl;
-  } else if (kind == kThroughClue) {
+  } else if (kind == ZQVStampClue::kThroughClue) {
     const auto* through = static_cast<const ZQVThroughStampClue*>(clue);
     ShowEdgesLabelled("TopEdges: ", EdgesOfCoedges(through->GetTopCoedges()), kStampLevel, 1);
   }

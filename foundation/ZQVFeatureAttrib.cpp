@@ -4,7 +4,7 @@
 #include "foundation/ZQVUtil.h"
 
 namespace {
-constexpr int kFaceRecord = 1;
+constexpr int kFaceRecord = ZQVEntity::kFace;
 
 // Calls visit for the face of every face record of the feature's top and bottom lists, and of
 // its lateral and other ones when `all`. The lists are walked in place: detaching runs inside
@@ -100,6 +100,18 @@ void ZQVFeatureOwnerAttrib<Self>::GetFeatures(LumoList<ZQVFeatureData*>& out) co
 template <class Self>
 void ZQVFeatureOwnerAttrib<Self>::RemoveFeature(ZQVFeatureData* feature) {
   if (feature && features_.Find(feature)) features_.Remove(feature);
+}
+
+template <class Self>
+int ZQVFeatureOwnerAttrib<Self>::AppendFeaturesOfKind(const MOD_FACE& face, int kind,
+                                                      LumoList<ZQVFeatureData*>& out) {
+  const Self* attrib = Find(face);
+  if (!attrib) return 0;
+  for (int i = 0; i < attrib->features_.Count(); ++i) {
+    ZQVFeatureData* feature = attrib->features_[i];
+    if (feature && feature->IsAKindOf(kind)) out.Add(feature);
+  }
+  return out.Count() > 0 ? 1 : 0;
 }
 
 template class ZQVFeatureOwnerAttrib<ZQVFeatureAttrib>;

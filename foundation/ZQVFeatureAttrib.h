@@ -52,6 +52,9 @@ public:
   // Forgets the feature on the faces of its entity lists (top and bottom, or all four).
   static void DetachFeature(ZQVFeatureData* feature);
   static void DetachFeatures(const LumoList<ZQVFeatureData*>& features);
+  // Appends the features recorded on the face that are a kind of kind, in their order; 0 when
+  // the face has no attribute, else 1 when out is not empty.
+  static int AppendFeaturesOfKind(const MOD_FACE& face, int kind, LumoList<ZQVFeatureData*>& out);
 
   // out becomes a copy of the features, in their order.
   void GetFeatures(LumoList<ZQVFeatureData*>& out) const;

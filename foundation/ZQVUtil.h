@@ -270,8 +270,8 @@ public:
   // The partners at that multiple of the thickness of every face of the list, added when absent.
   static void GetMultipleThicknessPartnersOfList(int multiple, const LumoEntList<QVFACE>& faces,
                                                  LumoEntList<QVFACE>& out);
-  // 2 when the first face of the list that is a top or bottom face is a top face, 3 when it
-  // is a bottom face, 0 when there is none.
+  // ZQV_FACE_TOP (2) when the first face of the list that is a top or bottom face is a top
+  // face, ZQV_FACE_BOTTOM (3) when it is a bottom face, 0 when there is none.
   static int GetFaceListSideCode(const LumoEntList<QVFACE>& faces);
   // Appends the list on the top side to first and the other to second (a first when nothing
   // decides).

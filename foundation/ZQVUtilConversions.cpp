@@ -11,8 +11,8 @@
 #include "framework/mil/MODBody.h"
 
 namespace {
-constexpr int kFaceRecord = 1;
-constexpr int kEdgeRecord = 2;
+constexpr int kFaceRecord = ZQVEntity::kFace;
+constexpr int kEdgeRecord = ZQVEntity::kEdge;
 
 // Appends a new record to out; the record is deleted when the list cannot take it.
 void AddRecord(const QVENTITY& entity, int type, int orientation, LumoList<ZQVEntity*>& out) {

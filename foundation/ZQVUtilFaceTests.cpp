@@ -5,6 +5,7 @@
 #include "framework/lib/QVEdgeUtil.h"
 #include "framework/mil/MODCoedge.h"
 #include "framework/mil/MODEdge.h"
+#include "framework/util/QVCodes.h"
 #include "interface/ZQVOffsetTolerance.h"
 #include "interface/ZQVRegionGroup.h"
 
@@ -12,10 +13,6 @@ namespace {
 // Coplanar faces: unit normals whose dot product is 1, and offsets along the normal that are 0,
 // both within this tolerance.
 constexpr double kCoplanarTol = 10.0 * QV_RESABS;
-// Convexity codes of a sharp and of a smooth convex edge.
-constexpr int kSharpConvex = 0;
-constexpr int kSmoothConvex = 2;
-
 bool WithinTol(double value, double target) {
   return !(value > target + kCoplanarTol || value < target - kCoplanarTol);
 }
@@ -123,7 +120,7 @@ int ZQVUtil::IsRightAngleEdge(const MOD_COEDGE& coedge) {
   double tol = 0.0;
   tolerance.GetAngleTolForPlanarFaces(tol);
   const bool rightAngle = QV_PI_by_2 - tol <= angle && angle <= QV_PI_by_2 + tol;
-  return rightAngle && (code == kSharpConvex || code == kSmoothConvex) ? 1 : 0;
+  return rightAngle && (code == QV_SHARP_CONVEX || code == QV_SMOOTH_CONVEX) ? 1 : 0;
 }
 
 int ZQVUtil::IsFaceNotOwnedByVolume(const MOD_FACE& face) {
@@ -132,7 +129,7 @@ int ZQVUtil::IsFaceNotOwnedByVolume(const MOD_FACE& face) {
 
 int ZQVUtil::AreAllCoedgeCurvesOfTypeZero(const LumoEntList<QVCOEDGE>& coedges) {
   for (int i = 0; i < coedges.Count(); ++i)
-    if (MOD_COEDGE(coedges[i]).analytic_curve_type() != 0) return 0;
+    if (MOD_COEDGE(coedges[i]).analytic_curve_type() != QV_CURVE_LINE) return 0;
   return 1;
 }
 

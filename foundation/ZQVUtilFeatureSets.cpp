@@ -7,18 +7,17 @@
 #include "features/ZQVEntity.h"
 #include "features/ZQVFeatureData.h"
 #include "foundation/ZQVFeatureAttrib.h"
+#include "foundation/ZQVNear.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/QVEdgeUtil.h"
 #include "framework/mil/MODCoedge.h"
 #include "framework/mil/MODEdge.h"
+#include "framework/util/QVCodes.h"
 #include "framework/util/QVConstants.h"
 
 namespace {
 using FaceList = LumoEntList<QVFACE>;
 using FeatureList = LumoList<ZQVFeatureData*>;
-
-// Strictly within tol on both sides.
-bool Near(double a, double b, double tol) { return a < b + tol && b - tol < a; }
 
 // 1 when some face of a shares an edge with some face of b.
 int AnyFacesAdjacent(const FaceList& a, const FaceList& b) {
@@ -66,9 +65,9 @@ bool AreEquivalentBends(const ZQVFeatureData* a, const ZQVFeatureData* b) {
   QVVector xb;
   ba->GetBendAxis(xa);
   bb->GetBendAxis(xb);
-  return Near(std::fabs(xa % xb), 1.0, QV_RESABS) &&
-         Near(ba->GetBendRadius(), bb->GetBendRadius(), QV_RESABS) &&
-         Near(ba->GetBendAngle(), bb->GetBendAngle(), QV_RESABS);
+  return ZQVIsNear(std::fabs(xa % xb), 1.0, QV_RESABS) &&
+         ZQVIsNear(ba->GetBendRadius(), bb->GetBendRadius(), QV_RESABS) &&
+         ZQVIsNear(ba->GetBendAngle(), bb->GetBendAngle(), QV_RESABS);
 }
 
 // 1 when groups holds a non-null group of the same count containing every bend of group.
@@ -181,7 +180,7 @@ int ZQVUtil::IsCommonEdgeConvexity2To4(const ZQVFeatureData* f, const ZQVFeature
   if (common.Count() == 0) return 0;
   double angle = 0.0;
   const int code = QVEdgeUtil::GetMidConvexity(MOD_COEDGE(common[0]).edge(), angle);
-  return code >= 2 && code <= 4 ? 1 : 0;
+  return code >= QV_SMOOTH_CONVEX && code <= QV_SMOOTH_NEUTRAL ? 1 : 0;
 }
 
 void ZQVUtil::CollectAdjacentFeatures(const ZQVFeatureData* f, const FeatureList& candidates,

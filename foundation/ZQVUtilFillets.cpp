@@ -43,34 +43,34 @@ int ZQVUtil::GetCflShapeKindAndValue(const MOD_FACE& face, int& kind, int& value
   const CflEdgeShape* shape = ZQVUtil::CflShapeOfFace(face);
   if (!shape) return 0;
   kind = shape->kind();
-  if (kind < 1 || kind > 3) return 0;
+  if (kind < CFL_CONSTANT_FILLET || kind > CFL_CHAMFER) return 0;
   value = shape->value();
   return 1;
 }
 
 int ZQVUtil::IsCflShapeValueOne(const MOD_FACE& face) {
   int kind = 0, value = 0;
-  return GetCflShapeKindAndValue(face, kind, value) && value == 1 ? 1 : 0;
+  return GetCflShapeKindAndValue(face, kind, value) && value == CFL_CONCAVE ? 1 : 0;
 }
 
 int ZQVUtil::IsCflConstantFilletFace(const MOD_FACE& face) {
   const CflEdgeShape* shape = ZQVUtil::CflShapeOfFace(face);
-  return shape && shape->kind() == 1 ? 1 : 0;
+  return shape && shape->kind() == CFL_CONSTANT_FILLET ? 1 : 0;
 }
 
 int ZQVUtil::IsCflVariableFilletFace(const MOD_FACE& face) {
   const CflEdgeShape* shape = ZQVUtil::CflShapeOfFace(face);
-  return shape && shape->kind() == 2 ? 1 : 0;
+  return shape && shape->kind() == CFL_VARIABLE_FILLET ? 1 : 0;
 }
 
 int ZQVUtil::GetCflFilletAngle(const MOD_FACE& face, double& angle) {
   const CflEdgeShape* shape = ZQVUtil::CflShapeOfFace(face);
   if (!shape) return 0;
   switch (shape->kind()) {
-    case 1:
+    case CFL_CONSTANT_FILLET:
       angle = static_cast<const CflConstEdgeFillet*>(shape)->GetAngle();
       return 1;
-    case 2:
+    case CFL_VARIABLE_FILLET:
       angle = static_cast<const CflVariableEdgeFillet*>(shape)->GetAngle();
       return 1;
     default:
@@ -80,7 +80,7 @@ int ZQVUtil::GetCflFilletAngle(const MOD_FACE& face, double& angle) {
 
 int ZQVUtil::GetCflConstantFilletRadius(const MOD_FACE& face, double& radius) {
   const CflEdgeShape* shape = ZQVUtil::CflShapeOfFace(face);
-  if (!shape || shape->kind() != 1) return 0;
+  if (!shape || shape->kind() != CFL_CONSTANT_FILLET) return 0;
   radius = std::fabs(static_cast<const CflConstEdgeFillet*>(shape)->radius);
   return 1;
 }

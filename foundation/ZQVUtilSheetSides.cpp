@@ -114,8 +114,8 @@ int ZQVUtil::GetFaceListSideCode(const FaceList& faces) {
   const ZQVTopFaceRecognizer* recognizer = ZQVTopFaceRecognizer::GetInstance();
   if (!recognizer) return 0;
   for (int i = 0; i < faces.Count(); ++i) {
-    if (recognizer->IsTopFace(faces[i])) return 2;
-    if (recognizer->IsBottomFace(faces[i])) return 3;
+    if (recognizer->IsTopFace(faces[i])) return ZQV_FACE_TOP;
+    if (recognizer->IsBottomFace(faces[i])) return ZQV_FACE_BOTTOM;
   }
   return 0;
 }
@@ -125,15 +125,16 @@ void ZQVUtil::OrderFaceListsBySide(const FaceList& a, const FaceList& b, FaceLis
   const int ca = GetFaceListSideCode(a);
   const int cb = GetFaceListSideCode(b);
   bool bFirst;
-  if (ca == 2 || cb == 3) {
+  if (ca == ZQV_FACE_TOP || cb == ZQV_FACE_BOTTOM) {
     bFirst = false;
-  } else if (ca == 3 || cb == 2) {
+  } else if (ca == ZQV_FACE_BOTTOM || cb == ZQV_FACE_TOP) {
     bFirst = true;
   } else {
     // Neither list is classified: their neighbours decide, a staying first when they do not.
     const int da = GetFaceListSideCode(GetAdjacentFacesOfList(a));
     const int db = GetFaceListSideCode(GetAdjacentFacesOfList(b));
-    bFirst = !(da == 2 || db == 3) && (da == 3 || db == 2);
+    bFirst = !(da == ZQV_FACE_TOP || db == ZQV_FACE_BOTTOM) &&
+             (da == ZQV_FACE_BOTTOM || db == ZQV_FACE_TOP);
   }
   first.AppendList(bFirst ? b : a);
   second.AppendList(bFirst ? a : b);

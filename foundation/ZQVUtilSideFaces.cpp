@@ -9,13 +9,14 @@
 #include "framework/mil/MILControls.h"
 #include "framework/mil/MODCoedge.h"
 #include "framework/mil/MODEdge.h"
+#include "framework/util/QVCodes.h"
 
 namespace {
 using FaceList = LumoEntList<QVFACE>;
 using EdgeList = LumoEntList<QVEDGE>;
 
 // Convexity codes that count for a right-angle side: sharp convex and smooth convex.
-bool IsConvexCode(int code) { return code == 0 || code == 2; }
+bool IsConvexCode(int code) { return code == QV_SHARP_CONVEX || code == QV_SMOOTH_CONVEX; }
 
 // The planar angle tolerance installed for the region.
 double PlanarAngleTolerance() {

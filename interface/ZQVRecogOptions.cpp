@@ -4,7 +4,8 @@
 #include <iterator>
 
 namespace {
-constexpr int kKindCodes[] = {1, 3, 6, 7};
+constexpr int kKindCodes[] = {ZQV_FEATURE_WALL, ZQV_FEATURE_BEND, ZQV_FEATURE_FLANGE,
+                               ZQV_FEATURE_STAMP};
 // The feature types with an on/off switch, and those of them that are on by default.
 constexpr int kSwitchCodes[] = {11, 12, 13, 14, 15, 18, 19, 20, 21, 22,
                                 23, 25, 26, 28, 29, 30, 31, 32, 38};

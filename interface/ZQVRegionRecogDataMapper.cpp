@@ -6,13 +6,11 @@
 
 #include "analysis/ZQVThicknessRecognizer.h"
 #include "foundation/CZQVLog.h"
+#include "foundation/ZQVNear.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/util/QVConstants.h"
 
 namespace {
-// Strictly within QV_RESABS.
-bool IsNear(double a, double b) { return a < b + QV_RESABS && b - QV_RESABS < a; }
-
 // The groups of region indices built pair by pair from the regions that share edges.
 class RegionGrouping {
  public:
@@ -249,21 +247,21 @@ void ZQVRegionRecogDataMapper::SearchByThickness(const ZQVRegionGroup& group, ZQ
     double measured = 0.0;
     if (!ZQVThicknessRecognizer::ComputeThickness(&group, planar[i], opposite, measured)) continue;
     auto bucket = std::find_if(buckets.begin(), buckets.end(),
-                               [&](const Bucket& b) { return IsNear(b.key, measured); });
+                               [&](const Bucket& b) { return ZQVIsNear(b.key, measured); });
     if (bucket == buckets.end())
       buckets.push_back({measured, LumoEntList<QVFACE>().Add(planar[i])});
     else
       bucket->faces.AddUnique(planar[i]);
   }
   for (const Bucket& bucket : buckets)
-    if (IsNear(bucket.key, thickness)) return Apply(record, bucket.faces[0], thickness);
+    if (ZQVIsNear(bucket.key, thickness)) return Apply(record, bucket.faces[0], thickness);
 }
 
 // A record whose thickness is still unset takes the reference face and thickness and is to be
 // recognised; the record is dumped either way.
 void ZQVRegionRecogDataMapper::Apply(ZQVRegionData& record, const MOD_FACE& reference,
                                      const double& thickness) {
-  if (IsNear(record.GetThickness(), -1.0)) {
+  if (ZQVIsNear(record.GetThickness(), -1.0)) {
     record.SetThickness(thickness);
     record.SetReferenceFace(reference);
     record.SetRecognitionFlag(1);

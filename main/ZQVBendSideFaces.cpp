@@ -7,6 +7,7 @@
 #include "framework/lib/QVMergedFace.h"
 #include "framework/lib/cfl/CflFeature.h"
 #include "framework/mil/MODEdge.h"
+#include "framework/util/QVCodes.h"
 #include "main/ZQVMainRecognizer.h"
 
 namespace {
@@ -131,7 +132,7 @@ int ZQVMainRecognizer::HasCommonEdgeConvexity2To4(const MOD_FACE& face, const Fa
     const MOD_COEDGE coedge = MOD_FACE(faces[i]).find_common_coedge(face);
     if (coedge.IsNull()) continue;
     const int code = coedge.edge_mid_convexity();
-    if (code >= 2 && code <= 4) return 1;
+    if (code >= QV_SMOOTH_CONVEX && code <= QV_SMOOTH_NEUTRAL) return 1;
   }
   return 0;
 }

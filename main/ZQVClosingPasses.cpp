@@ -11,6 +11,7 @@
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/QVSession.h"
 #include "framework/lib/cfl/Cfl.h"
+#include "interface/ZQVRecogTypes.h"
 #include "main/ZQVMainRecognizer.h"
 
 namespace {
@@ -26,7 +27,7 @@ CflFilletControls LocalFilletControls() {
 }  // namespace
 
 void ZQVMainRecognizer::RecognizeBendsFromLeftOverFaces() {
-  if (GetMode(ZQV_FEATURE_BEND) == 3) return;
+  if (GetMode(ZQV_FEATURE_BEND) == ZQV_FEAT_RECOG_OFF) return;
   FaceList clue;
   FaceList excluded;
   options_.GetClueFaces(ZQV_FEATURE_BEND, clue, excluded);
@@ -37,7 +38,7 @@ void ZQVMainRecognizer::RecognizeBendsFromLeftOverFaces() {
   FaceList forbidden = facesToRemove_;
   forbidden.AppendUnique(excluded);
   forbidden.AppendUnique(oppositeOfExcluded);
-  const bool cluesOnly = GetMode(ZQV_FEATURE_BEND) == 2;
+  const bool cluesOnly = GetMode(ZQV_FEATURE_BEND) == ZQV_FEAT_RECOG_CLUE_FACES_ONLY;
   FeatureList bends;
   const int n = nonRecognised_.Count();
   for (int i = 0; i < n; ++i) {
@@ -64,7 +65,7 @@ void ZQVMainRecognizer::RecognizeBendsFromLeftOverFaces() {
 }
 
 void ZQVMainRecognizer::RecognizeBendsFromLocalFillets() {
-  if (GetMode(ZQV_FEATURE_BEND) == 3) return;
+  if (GetMode(ZQV_FEATURE_BEND) == ZQV_FEAT_RECOG_OFF) return;
   FaceList clue;
   FaceList excluded;
   options_.GetClueFaces(ZQV_FEATURE_BEND, clue, excluded);

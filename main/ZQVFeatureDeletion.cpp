@@ -7,6 +7,7 @@
 #include "foundation/LumoDistinct.h"
 #include "foundation/ZQVFeatureAttrib.h"
 #include "foundation/ZQVUtil.h"
+#include "interface/ZQVRecogTypes.h"
 #include "main/ZQVActiveLists.h"
 #include "main/ZQVMainRecognizer.h"
 
@@ -50,7 +51,7 @@ void ZQVMainRecognizer::DeleteFeatures(FeatureList& features) {
 }
 
 void ZQVMainRecognizer::DeleteBendsWithoutClueFaces(FeatureList& features) {
-  if (GetMode(ZQV_FEATURE_BEND) != 2) return;
+  if (GetMode(ZQV_FEATURE_BEND) != ZQV_FEAT_RECOG_CLUE_FACES_ONLY) return;
   FeatureList doomed;
   int bend = ZQV_FEATURE_BEND;
   for (int i = 0; i < features.Count(); ++i)

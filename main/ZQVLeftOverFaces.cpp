@@ -5,6 +5,7 @@
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/QVFaceUtil.h"
 #include "framework/lib/QVRegion.h"
+#include "framework/util/QVCodes.h"
 #include "main/ZQVMainRecognizer.h"
 #include "stamps/ZQVStampRecognizer.h"
 #include "stamps/ZQVStampUtil.h"
@@ -66,7 +67,8 @@ void ZQVMainRecognizer::GetUserStampSeats(const FaceList& recognised, FaceList& 
   GetStampCandidateFaces(recognised, candidates);
   for (int i = 0; i < candidates.Count(); ++i) {
     const MOD_FACE face(candidates[i]);
-    if ((topFaces_.Find(face) || bottomFaces_.Find(face)) && face.analytic_type() == 0)
+    if ((topFaces_.Find(face) || bottomFaces_.Find(face)) &&
+        face.analytic_type() == QV_SURFACE_PLANE)
       seats.Add(face);
   }
 }

@@ -11,6 +11,7 @@
 #include "framework/lib/QVSession.h"
 #include "framework/lib/cfl/Cfl.h"
 #include "interface/ZQVProgress.h"
+#include "interface/ZQVRecogTypes.h"
 #include "interface/ZQVRegionData.h"
 #include "interface/ZQVRegionGroup.h"
 #include "main/ZQVWallSplitter.h"
@@ -59,7 +60,7 @@ int ZQVMainRecognizer::GetMode(const ZQVFeatureType& kind) const {
 int ZQVMainRecognizer::RecognizeFeatures(FeatureList& out) {
   ZQVTraceScope scope("ZQVMainRecognizer::RecognizeFeatures", 1);
   scope.Enter();
-  if (GetMode(ZQV_FEATURE_WALL) == 3) {
+  if (GetMode(ZQV_FEATURE_WALL) == ZQV_FEAT_RECOG_OFF) {
     SetNonRecognizedFaces();
     return 0;
   }
@@ -228,7 +229,7 @@ void ZQVMainRecognizer::RecognizeFeaturesFromClueFaces() {
   const FaceList regionFaces = GetRegionFaces();
   for (int p = 0; p < priorityCount_; ++p) {
     const int kind = priority_[p];
-    if (kind == ZQV_FEATURE_FLANGE || GetMode(kind) == 3) continue;
+    if (kind == ZQV_FEATURE_FLANGE || GetMode(kind) == ZQV_FEAT_RECOG_OFF) continue;
     FaceList clue;
     FaceList excluded;
     options_.GetClueFaces(kind, clue, excluded);

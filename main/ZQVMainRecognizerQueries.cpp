@@ -6,31 +6,14 @@
 #include "foundation/ZQVFeatureAttrib.h"
 #include "main/ZQVMainRecognizer.h"
 
-namespace {
-// Appends the features of the attribute that are of the kind; 0 without the attribute, else 1
-// when out is not empty.
-template <class Attrib>
-int AppendFeaturesOfKind(const Attrib* attrib, const ZQVFeatureType& kind,
-                         LumoList<ZQVFeatureData*>& out) {
-  if (!attrib) return 0;
-  LumoList<ZQVFeatureData*> recorded;
-  attrib->GetFeatures(recorded);
-  for (int i = 0; i < recorded.Count(); ++i) {
-    ZQVFeatureData* feature = recorded[i];
-    if (feature && feature->IsAKindOf(kind)) out.Add(feature);
-  }
-  return out.Count() > 0 ? 1 : 0;
-}
-}  // namespace
-
 int ZQVMainRecognizer::GetFeaturesOnFace(const MOD_FACE& face, const ZQVFeatureType& kind,
                                          FeatureList& out) {
-  return AppendFeaturesOfKind(ZQVFeatureAttrib::Find(face), kind, out);
+  return ZQVFeatureAttrib::AppendFeaturesOfKind(face, kind, out);
 }
 
 int ZQVMainRecognizer::GetPrePropagFeaturesOnFace(const MOD_FACE& face, const ZQVFeatureType& kind,
                                                   FeatureList& out) {
-  return AppendFeaturesOfKind(ZQVPrePropagAttrib::Find(face), kind, out);
+  return ZQVPrePropagAttrib::AppendFeaturesOfKind(face, kind, out);
 }
 
 int ZQVMainRecognizer::IsNonWallFeatureRecognized(const MOD_FACE& face) {

@@ -13,6 +13,7 @@
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/QVMergedFace.h"
 #include "interface/ZQVProgress.h"
+#include "interface/ZQVRecogTypes.h"
 #include "main/ZQVActiveLists.h"
 #include "main/ZQVMainRecognizer.h"
 #include "stamps/ZQVStampRecognizer.h"
@@ -267,7 +268,7 @@ int ZQVMainRecognizer::RecognizeStamps(const FaceList& supportFaces, FeatureList
   ZQVTraceScope scope("ZQVMainRecognizer::RecognizeStamps", 1);
   scope.Enter();
   const int mode = GetMode(ZQV_FEATURE_STAMP);
-  if (!group_ || mode == 3) return 0;
+  if (!group_ || mode == ZQV_FEAT_RECOG_OFF) return 0;
   FaceList clue, excluded;
   options_.GetClueFaces(ZQV_FEATURE_STAMP, clue, excluded);
   if (mode == 2 && clue.Count() == 0) return 0;

@@ -14,6 +14,8 @@
 #include "foundation/ZQVFeatureAttrib.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/cfl/CflFeature.h"
+#include "framework/util/QVCodes.h"
+#include "interface/ZQVRecogTypes.h"
 #include "main/ZQVActiveLists.h"
 #include "main/ZQVMainRecognizer.h"
 #include "main/ZQVWallRecognizer.h"
@@ -92,7 +94,7 @@ int ZQVMainRecognizer::RecognizeFeaturesFromFace(const MOD_FACE& face, FeatureLi
   int accepted = 0;
   for (int i = 0; i < priorityCount_ && !accepted; ++i) {
     int kind = priority_[i];
-    if (GetMode(kind) == 3) continue;
+    if (GetMode(kind) == ZQV_FEAT_RECOG_OFF) continue;
     FaceList clue, excluded;
     options_.GetClueFaces(kind, clue, excluded);
     if (IsExcludedFace(face, excluded)) continue;
@@ -115,7 +117,7 @@ int ZQVMainRecognizer::RecognizeInteractiveFeaturesFromFace(const MOD_FACE& face
   ActiveLists active(*this, {&newFeatures, &out});
   for (int i = 0; i < priorityCount_; ++i) {
     int kind = priority_[i];
-    if (GetMode(kind) == 3) continue;
+    if (GetMode(kind) == ZQV_FEAT_RECOG_OFF) continue;
     FaceList clue, excluded;
     options_.GetClueFaces(kind, clue, excluded);
     if (excluded.Find(face) || !clue.Find(face)) continue;
@@ -157,7 +159,7 @@ int ZQVMainRecognizer::CheckLowerPriorityClueFaces(ZQVFeatureData* feature, int&
 
 int ZQVMainRecognizer::RecognizeFeatureOfType(const MOD_FACE& face, int kind,
                                               FeatureList& newFeatures, FeatureList& out) {
-  if (GetMode(kind) == 3) return 0;
+  if (GetMode(kind) == ZQV_FEAT_RECOG_OFF) return 0;
   FaceList clue, excluded;
   options_.GetClueFaces(kind, clue, excluded);
   if (excluded.Find(face)) return 0;
@@ -173,7 +175,7 @@ int ZQVMainRecognizer::RecognizeFeatureOfType(const MOD_FACE& face, int kind,
   ZQVTopFaceRecognizer* top = ZQVTopFaceRecognizer::GetInstance();
   if (!top) return 0;
   ActiveLists active(*this, {&newFeatures, &out});
-  const bool planar = top->GetFaceProperty(face).surfaceType == 0;
+  const bool planar = top->GetFaceProperty(face).surfaceType == QV_KIND_PLANE;
   int result = 0;
   for (int i = 0; i < supports.Count() && !result; ++i) {
     const MOD_FACE support = supports[i];
@@ -246,7 +248,8 @@ void ZQVMainRecognizer::AcceptRecognizedFeatures(int& kind, FeatureList& out,
   ActiveLists::ForEach(*this, out, {&newFeatures}, [&](ZQVFeatureData* feature) {
     CheckLowerPriorityClueFaces(feature, kind, newFeatures, nullptr);
     if (!out.Find(feature)) return;  // gone meanwhile
-    if (GetMode(kind) == 2 && !HasClueFaceOfType(feature, kind)) DeleteFeature(feature);
+    if (GetMode(kind) == ZQV_FEAT_RECOG_CLUE_FACES_ONLY && !HasClueFaceOfType(feature, kind))
+      DeleteFeature(feature);
   });
 }
 

@@ -9,6 +9,7 @@
 #include "framework/lib/QVVertexUtil.h"
 #include "framework/mil/MODCoedge.h"
 #include "framework/mil/MODEdge.h"
+#include "framework/util/QVCodes.h"
 #include "framework/util/QVConstants.h"
 #include "main/ZQVMainRecognizer.h"
 
@@ -46,7 +47,7 @@ void ZQVMainRecognizer::GetStampCandidateFaces(const FaceList& faces, FaceList& 
   }
   for (int i = 0; i < candidates.Count(); ++i) {
     const MOD_FACE face = candidates[i];
-    if (top->GetFaceProperty(face).surfaceType != 0) continue;
+    if (top->GetFaceProperty(face).surfaceType != QV_KIND_PLANE) continue;
     LumoEntList<QVLOOP> outer, inner;
     face.all_loops(outer, inner);
     int qualifies = inner.Count() > 0;
@@ -60,11 +61,11 @@ int ZQVMainRecognizer::HasCurvedEdgeOrConvexVertex(const MOD_LOOP& loop) {
   const MOD_COEDGE start = loop.start();
   MOD_COEDGE coedge = start;
   while (!coedge.IsNull()) {
-    if (coedge.edge().analytic_type() != 0) return 1;
+    if (coedge.edge().analytic_type() != QV_CURVE_LINE) return 1;
     const MOD_COEDGE next = coedge.next();
-    const bool straightOn = next.edge().analytic_type() == 0 &&
+    const bool straightOn = next.edge().analytic_type() == QV_CURVE_LINE &&
                             parallel(coedge.end_dir(), next.start_dir(), 10 * QV_RESABS) != 0;
-    if (!straightOn && QVVertexUtil::GetVertexConvexity(coedge, next) == 1) return 1;
+    if (!straightOn && QVVertexUtil::GetVertexConvexity(coedge, next) == QV_CORNER_REFLEX) return 1;
     coedge = next;
     if (coedge == start) break;
   }

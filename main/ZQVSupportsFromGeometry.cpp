@@ -8,6 +8,7 @@
 #include "foundation/ZQVHandOver.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/mil/MODEdge.h"
+#include "framework/util/QVCodes.h"
 #include "main/ZQVMainRecognizer.h"
 
 void ZQVMainRecognizer::SetBendSupports(ZQVFeatureData* feature) {
@@ -142,7 +143,7 @@ int ZQVMainRecognizer::IsOnSameBendSide(ZQVFeatureData* candidate, ZQVFeatureDat
 int ZQVMainRecognizer::GetCommonEdgeTangent(const FaceList& a, const FaceList& b, QVVector& out) {
   EdgeList edges;
   ZQVUtil::GetCommonEdges(a, b, edges);
-  if (edges.Count() == 0 || MOD_EDGE(edges[0]).analytic_type() != 0) return 0;
+  if (edges.Count() == 0 || MOD_EDGE(edges[0]).analytic_type() != QV_CURVE_LINE) return 0;
   const MOD_COEDGE coedge = MOD_EDGE(edges[0]).coedge();
   if (b.Find(coedge.owner_face()))
     out = coedge.mid_tangent();

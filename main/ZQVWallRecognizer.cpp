@@ -19,9 +19,7 @@ int ZQVWallRecognizer::RecognizeWalls(const MOD_FACE& face, FeatureList& out) {
 }
 
 int ZQVWallRecognizer::IsPlanarFace(const MOD_FACE& face) {
-  ZQVTopFaceRecognizer* classification = Classification();
-  if (!classification) return 0;
-  return classification->GetFaceProperty(face).surfaceType == 0 ? 1 : 0;
+  return ZQVTopFaceRecognizer::IsPlanarInRegion(face);
 }
 
 ZQVWallRecognizer::FaceList ZQVWallRecognizer::FacesToRemoveAndOpposites() {

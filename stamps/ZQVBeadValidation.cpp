@@ -10,6 +10,7 @@
 #include "framework/lib/cfl/CflFeature.h"
 #include "framework/mil/MODCoedge.h"
 #include "framework/mil/MODEdge.h"
+#include "framework/util/QVCodes.h"
 #include "stamps/ZQVBeadStampRecognizer.h"
 #include "stamps/ZQVSmoothEdge.h"
 
@@ -21,7 +22,7 @@ using EdgeList = LumoEntList<QVEDGE>;
 constexpr int kPlane = 0, kCircle = 1, kChamferShape = 3;
 
 int SurfaceKind(const MOD_FACE& face) {
-  int kind = 5;
+  int kind = QV_SURFACE_PRESET;
   face.surf_type(kind);
   return kind;
 }
@@ -60,7 +61,7 @@ int ZQVBeadStampRecognizer::HasNoPlanarFace(const FaceList& bead) {
 int ZQVBeadStampRecognizer::HasSurfaceKind2To4Face(const FaceList& bead) {
   for (int i = 0; i < bead.Count(); ++i) {
     const int kind = SurfaceKind(bead[i]);
-    if (kind >= 2 && kind <= 4) return 1;
+    if (kind >= QV_SURFACE_SPHERE && kind <= QV_SURFACE_FREE_FORM) return 1;
   }
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "framework/lib/cfl/CflFeature.h"
 #include "framework/lib/pocket/QVMcPocket.h"
 #include "framework/mil/MODCoedge.h"
+#include "framework/util/QVCodes.h"
 #include "stamps/ZQVCurveStampRecognizer.h"
 #include "stamps/ZQVStampKindUtil.h"
 #include "stamps/ZQVStampUtil.h"
@@ -18,7 +19,7 @@ using FaceList = LumoEntList<QVFACE>;
 
 // The convexity codes an inner ring neighbour must not meet the bottom with: sharp and smooth
 // convex.
-bool IsConvexCode(int code) { return code == 0 || code == 2; }
+bool IsConvexCode(int code) { return code == QV_SHARP_CONVEX || code == QV_SMOOTH_CONVEX; }
 
 // A list is filleted without every face being a fillet face.
 bool IsPartlyFilleted(const FaceList& faces) {
@@ -102,7 +103,7 @@ int ZQVCurveStampRecognizer::AreRingSideWallsEquallyInclined(const MOD_FACE& bot
   }
   FaceList planar;
   for (int i = 0; i < walls.Count(); ++i)
-    if (zqv_stamp::PropertyKind(walls[i]) == 0) planar.AddUnique(walls[i]);
+    if (zqv_stamp::PropertyKind(walls[i]) == QV_KIND_PLANE) planar.AddUnique(walls[i]);
   return ZQVStampUtil().HaveEqualDraftAngles(zqv_stamp::PropertyNormal(bottom), planar, QV_RESABS);
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/QVRegion.h"
 #include "framework/lib/cfl/CflFeatureData.h"
+#include "framework/util/QVCodes.h"
 #include "stamps/ZQVCurveStampRecognizer.h"
 #include "stamps/ZQVDegenerateClues.h"
 #include "stamps/ZQVStampKindUtil.h"
@@ -21,7 +22,7 @@ bool IsGrooveBottom(const MOD_FACE& face) {
   supports.AppendList(second);
   if (ZQVUtil::HasAnyCflFace(supports)) return true;
   for (int i = 0; i < supports.Count(); ++i)
-    if (zqv_stamp::PropertyKind(supports[i]) != 0) return false;
+    if (zqv_stamp::PropertyKind(supports[i]) != QV_KIND_PLANE) return false;
   const CflFeatureData* data = zqv_stamp::CflDataOf(face);
   return data && ZQVUtil::AreAllCflFaces(data->chainFaces);
 }
@@ -49,7 +50,7 @@ void ZQVCurveStampRecognizer::CollectRegionTopFaces(QVRegion* region, FaceList& 
   const FaceList& own = region->GetFaces();
   const auto isWall = [](const MOD_FACE& f) {
     const int kind = zqv_stamp::PropertyKind(f);
-    return kind == 0 || kind == 1;
+    return kind == QV_KIND_PLANE || kind == QV_KIND_CYLINDER_OR_CONE;
   };
   FaceList walls, rims;
   const auto isRim = [&](const MOD_FACE& h) {

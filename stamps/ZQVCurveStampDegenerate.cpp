@@ -7,6 +7,7 @@
 #include "framework/lib/cfl/CflChain.h"
 #include "framework/lib/cfl/CflFeature.h"
 #include "framework/lib/cfl/CflFeatureData.h"
+#include "framework/util/QVCodes.h"
 #include "stamps/ZQVCurveStampRecognizer.h"
 #include "stamps/ZQVDegenerateClues.h"
 #include "stamps/ZQVStampKindUtil.h"
@@ -68,7 +69,8 @@ int ZQVCurveStampRecognizer::HasPlanarSheetSideNeighbour(const FaceList& filletF
     FaceList neighbours;
     MILFace(filletFaces[i]).GetAdjFaces(neighbours);
     for (int k = 0; k < neighbours.Count(); ++k)
-      if (ZQVUtil::IsTopOrBottomFace(neighbours[k]) && zqv_stamp::PropertyKind(neighbours[k]) == 0)
+      if (ZQVUtil::IsTopOrBottomFace(neighbours[k]) &&
+          zqv_stamp::PropertyKind(neighbours[k]) == QV_KIND_PLANE)
         return 1;
   }
   return 0;

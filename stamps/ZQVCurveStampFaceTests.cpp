@@ -4,6 +4,7 @@
 #include "foundation/ZQVUtil.h"
 #include "framework/mil/MODCoedge.h"
 #include "framework/mil/MODEdge.h"
+#include "framework/util/QVCodes.h"
 #include "stamps/ZQVCurveStampRecognizer.h"
 #include "stamps/ZQVStampKindUtil.h"
 #include "stamps/ZQVStampUtil.h"
@@ -33,7 +34,7 @@ bool IsForbiddenRimEdge(const MOD_EDGE& edge, const ZQVStampDirection* direction
 
 int ZQVCurveStampRecognizer::AreFacesPlanar(const FaceList& faces) {
   for (int i = 0; i < faces.Count(); ++i)
-    if (zqv_stamp::PropertyKind(faces[i]) != 0) return 0;
+    if (zqv_stamp::PropertyKind(faces[i]) != QV_KIND_PLANE) return 0;
   return 1;
 }
 
@@ -49,7 +50,7 @@ int ZQVCurveStampRecognizer::HaveSameNormals(const FaceList& faces) {
 int ZQVCurveStampRecognizer::AreFacesParallelToFace(const MOD_FACE& face, const FaceList& faces) {
   const QVUnitVector n = zqv_stamp::PropertyNormal(face);
   for (int i = 0; i < faces.Count(); ++i)
-    if (zqv_stamp::PropertyKind(faces[i]) != 0 ||
+    if (zqv_stamp::PropertyKind(faces[i]) != QV_KIND_PLANE ||
         !IsParallelOrAntiParallel(zqv_stamp::PropertyNormal(faces[i]) % n))
       return 0;
   return 1;
@@ -69,12 +70,12 @@ int ZQVCurveStampRecognizer::HasNeighbourParallelToTop(const FaceList& bottomFac
                                                        const FaceList& topFaces) {
   FaceList planarTops;
   for (int i = 0; i < topFaces.Count(); ++i)
-    if (zqv_stamp::PropertyKind(topFaces[i]) == 0) planarTops.Add(topFaces[i]);
+    if (zqv_stamp::PropertyKind(topFaces[i]) == QV_KIND_PLANE) planarTops.Add(topFaces[i]);
   for (int i = 0; i < bottomFaces.Count(); ++i) {
     FaceList neighbours;
     MILFace(bottomFaces[i]).GetAdjFaces(neighbours);
     for (int k = 0; k < neighbours.Count(); ++k) {
-      if (zqv_stamp::PropertyKind(neighbours[k]) != 0) continue;
+      if (zqv_stamp::PropertyKind(neighbours[k]) != QV_KIND_PLANE) continue;
       const QVUnitVector n = zqv_stamp::PropertyNormal(neighbours[k]);
       for (int j = 0; j < planarTops.Count(); ++j)
         if (IsParallelOrAntiParallel(n % zqv_stamp::PropertyNormal(planarTops[j]))) return 1;

@@ -6,6 +6,7 @@
 #include "analysis/ZQVTopFaceRecognizer.h"
 #include "features/ZQVStampData.h"
 #include "framework/lib/pocket/QVMcPocket.h"
+#include "framework/util/QVCodes.h"
 #include "stamps/ZQVStampKindUtil.h"
 #include "stamps/ZQVStampUtil.h"
 #include "stamps/ZQVSurfaceStampRecognizer.h"
@@ -38,7 +39,7 @@ int ZQVCurveStampRecognizer::RecognizeCurveStamp(const MOD_FACE& bottomFace,
 int ZQVCurveStampRecognizer::IsCurveStampPocket(const MOD_FACE& bottomFace,
                                                 const FaceList& topFaces, PocketList& pockets,
                                                 ZQVStampDirection* direction) {
-  if (zqv_stamp::PropertyKind(bottomFace) != 0) return 0;
+  if (zqv_stamp::PropertyKind(bottomFace) != QV_KIND_PLANE) return 0;
   if (!AreFacesPlanar(topFaces) || !HaveSameNormals(topFaces) ||
       !AreFacesParallelToFace(bottomFace, topFaces))
     return 0;

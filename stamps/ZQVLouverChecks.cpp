@@ -6,6 +6,7 @@
 #include "framework/lib/pocket/QVMcPocket.h"
 #include "framework/mil/MODCoedge.h"
 #include "framework/mil/MODEdge.h"
+#include "framework/util/QVCodes.h"
 #include "stamps/ZQVLouverStampRecognizer.h"
 #include "stamps/ZQVStampFilletGroups.h"
 #include "stamps/ZQVStampUtil.h"
@@ -111,7 +112,7 @@ int ZQVLouverStampRecognizer::AreOuterEdgesValid(ZQVLouverStampData* data) {
       if (louver.Find(a.entity()) && louver.Find(b.entity())) continue;
       if (!ZQVUtil::IsTopOrBottomFace(a) || !ZQVUtil::IsTopOrBottomFace(b)) continue;
       const int code = edge.coedge().edge_mid_convexity();
-      if (code == 1 || code == 3) return 0;
+      if (code == QV_SHARP_CONCAVE || code == QV_SMOOTH_CONCAVE) return 0;
     }
   }
   return 1;

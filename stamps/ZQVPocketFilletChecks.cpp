@@ -4,6 +4,7 @@
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/cfl/CflFeature.h"
 #include "framework/mil/MODCoedge.h"
+#include "framework/util/QVCodes.h"
 #include "stamps/ZQVStampUtil.h"
 #include "stamps/ZQVSurfaceStampRecognizer.h"
 
@@ -53,7 +54,9 @@ bool IsBoundedByFillets(const CflFeature* fillet) {
   for (int i = 0; i < coedges.Count(); ++i) {
     const MOD_COEDGE coedge(coedges[i]);
     const int code = coedge.edge_mid_convexity();
-    if ((code == 1 || code == 3) && !ZQVUtil::IsCflFace(coedge.owner_face_partner())) return false;
+    if ((code == QV_SHARP_CONCAVE || code == QV_SMOOTH_CONCAVE) &&
+        !ZQVUtil::IsCflFace(coedge.owner_face_partner()))
+      return false;
   }
   return true;
 }
@@ -89,8 +92,8 @@ int ZQVSurfaceStampRecognizer::HasUniformCflConvexity(const MOD_FACE& face,
   for (int i = 0; i < filletFaces.Count(); ++i) {
     if (!face.IsAdjacent(filletFaces[i])) continue;
     const int code = face.find_common_coedge(filletFaces[i]).edge_mid_convexity();
-    convex = convex || code == 2;
-    concave = concave || code == 3;
+    convex = convex || code == QV_SMOOTH_CONVEX;
+    concave = concave || code == QV_SMOOTH_CONCAVE;
   }
   return !(convex && concave);
 }

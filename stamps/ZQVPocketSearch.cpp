@@ -1,5 +1,6 @@
 #include "stamps/ZQVPocketSearch.h"
 
+#include "features/ZQVStampOptions.h"
 #include "framework/util/QVAlloc.h"
 
 namespace {
@@ -14,7 +15,7 @@ QVMcPocketRecognitionOptions CommonOptions() {
   return options;
 }
 
-int SideOf(int direction) { return direction == 2 ? 0 : 1; }
+int SideOf(int direction) { return direction == ZQVStampDirection::kProtrusion ? 0 : 1; }
 
 // Empties the list and releases each of its distinct non-null elements once.
 template <class T, class Release>

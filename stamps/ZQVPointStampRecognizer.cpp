@@ -5,6 +5,7 @@
 #include "analysis/ZQVTopFaceRecognizer.h"
 #include "features/ZQVStampData.h"
 #include "framework/lib/pocket/QVMcPocket.h"
+#include "framework/util/QVCodes.h"
 #include "stamps/ZQVStampKindUtil.h"
 #include "stamps/ZQVStampUtil.h"
 #include "stamps/ZQVSurfaceStampRecognizer.h"
@@ -35,7 +36,7 @@ int ZQVPointStampRecognizer::RecognizePointStamp(const MOD_FACE& bottomFace,
 }
 
 int ZQVPointStampRecognizer::IsPointStampPocket(const MOD_FACE& bottomFace, PocketList& pockets) {
-  if (zqv_stamp::PropertyKind(bottomFace) != 0) return 0;
+  if (zqv_stamp::PropertyKind(bottomFace) != QV_KIND_PLANE) return 0;
   if (pockets.Count() == 0 || !pockets[0]) return 0;
   QVMcPocketFeature* pocket = pockets[0];
   return IsRoundPocket(pocket->GetCreatedEndFaces(), pocket->GetCreatedShellFaces(),

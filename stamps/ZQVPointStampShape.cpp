@@ -3,6 +3,7 @@
 #include "foundation/ZQVUtil.h"
 #include "framework/mil/MODCoedge.h"
 #include "framework/mil/MODEdge.h"
+#include "framework/util/QVCodes.h"
 #include "stamps/ZQVPointStampRecognizer.h"
 #include "stamps/ZQVStampKindUtil.h"
 #include "stamps/ZQVStampUtil.h"
@@ -30,7 +31,7 @@ int ZQVPointStampRecognizer::IsRoundPocket(const FaceList& endFaces, const FaceL
 int ZQVPointStampRecognizer::AreFacesCylindrical(const FaceList& faces) {
   if (faces.Count() == 0) return 0;
   for (int i = 0; i < faces.Count(); ++i)
-    if (zqv_stamp::PropertyKind(faces[i]) != 1) return 0;
+    if (zqv_stamp::PropertyKind(faces[i]) != QV_KIND_CYLINDER_OR_CONE) return 0;
   return 1;
 }
 

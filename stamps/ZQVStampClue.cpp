@@ -13,11 +13,11 @@ ZQVBlindStampClue::ZQVBlindStampClue(const LumoEntList<QVFACE>& bottomFaces,
                                      const int& direction)
     : ZQVStampClue(topFaces, stampType, direction), bottomFaces_(bottomFaces) {}
 
-int ZQVBlindStampClue::GetClueKind() const { return 1; }
+int ZQVBlindStampClue::GetClueKind() const { return kBlindClue; }
 
 ZQVThroughStampClue::ZQVThroughStampClue(const LumoEntList<QVCOEDGE>& topCoedges,
                                          const LumoEntList<QVFACE>& topFaces, const int& stampType,
                                          const int& direction)
     : ZQVStampClue(topFaces, stampType, direction), topCoedges_(topCoedges) {}
 
-int ZQVThroughStampClue::GetClueKind() const { return 2; }
+int ZQVThroughStampClue::GetClueKind() const { return kThroughClue; }

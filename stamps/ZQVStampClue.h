@@ -11,7 +11,10 @@ class ZQVStampClue {
  public:
   ZQVStampClue(const LumoEntList<QVFACE>& topFaces, const int& stampType, const int& direction);
   virtual ~ZQVStampClue();
-  // 0 for the base clue, 1 for a blind clue, 2 for a through clue.
+  // The clue kinds: 0 for the base clue, kBlindClue for a blind clue, kThroughClue for a through
+  // clue.
+  static constexpr int kBlindClue = 1;
+  static constexpr int kThroughClue = 2;
   virtual int GetClueKind() const;
   // A copy of the top faces.
   LumoEntList<QVFACE> GetTopFaces() const { return topFaces_; }

@@ -3,6 +3,7 @@
 // the rib, bead, point and curve finders, and through clues from the openings the pocket
 // recogniser finds in the top and bottom faces. The recogniser owns every clue and record.
 #include "analysis/ZQVTopFaceRecognizer.h"
+#include "features/ZQVStampOptions.h"
 #include "foundation/CZQVLog.h"
 #include "foundation/ZQVDump.h"
 #include "foundation/ZQVFaceAttrib.h"
@@ -68,7 +69,8 @@ void ZQVStampRecognizer::FindDepressionAndProtrusionClues(const FaceList& candid
 
 void ZQVStampRecognizer::MakeBlindClue(const MOD_FACE& face, const int& direction,
                                        ZQVStampClue*& clue) {
-  if (direction != 1 && direction != 2) return;
+  if (direction != ZQVStampDirection::kDepression && direction != ZQVStampDirection::kProtrusion)
+    return;
   FaceList visible, kept;
   QVMcPocketFindVisibileTopFaces(face, ZQVPocketSearch::BlindOptions(direction), visible);
   for (int i = 0; i < visible.Count(); ++i)
@@ -99,7 +101,7 @@ void ZQVStampRecognizer::FindThroughCluesOfFace(const MOD_FACE& face,
                                                 int sheet) {
   for (int direction = 1; direction <= (sheet ? 2 : 1); ++direction) {
     QVMcPocketRecognitionOptions search = options;
-    if (direction == 2) search.side = 0;
+    if (direction == ZQVStampDirection::kProtrusion) search.side = 0;
     LumoList<McThroughPocketClue*> records;
     QVMcPocketFindTopCoEdgesOfPocket(face, search, records);
     BuildThroughClues(face, records, direction);

@@ -9,6 +9,7 @@
 #include "framework/lib/cfl/CflFeatureData.h"
 #include "framework/mil/MODCoedge.h"
 #include "framework/mil/MODFace.h"
+#include "framework/util/QVCodes.h"
 #include "stamps/ZQVStampKindUtil.h"
 #include "stamps/ZQVStampUtil.h"
 
@@ -60,7 +61,8 @@ void CollectSharpNeighbourFaces(FaceList a, FaceList b, FaceList& out) {
   for (int k = 0; k < b.Count(); ++k)
     for (int i = 0; i < a.Count(); ++i) {
       const int code = MOD_FACE(a[i]).find_common_coedge(b[k]).edge_mid_convexity();
-      if (code == 2 || code == 3 || code == 4) out.Add(b[k]);
+      if (code == QV_SMOOTH_CONVEX || code == QV_SMOOTH_CONCAVE || code == QV_SMOOTH_NEUTRAL)
+        out.Add(b[k]);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/cfl/CflFeature.h"
 #include "framework/lib/cfl/CflFeatureFaceAttrib.h"
+#include "framework/util/QVCodes.h"
 #include "stamps/ZQVStampUtil.h"
 
 namespace zqv_stamp {
@@ -33,7 +34,8 @@ void AddPlanarSupports(const MOD_FACE& face, const FaceList& skip, FaceList& out
   ZQVUtil::GetCflSupportFacesOfFace(face, supports, second);
   supports.AppendList(second);
   for (int i = 0; i < supports.Count(); ++i)
-    if (!skip.Find(supports[i]) && PropertyKind(supports[i]) == 0) out.AddUnique(supports[i]);
+    if (!skip.Find(supports[i]) && PropertyKind(supports[i]) == QV_KIND_PLANE)
+      out.AddUnique(supports[i]);
 }
 
 void GrowAcrossSmoothConcaveEdges(const FaceList& seeds, bool sheetSidesOnly, FaceList& out) {

@@ -2,16 +2,16 @@
 // the walls and the faces around the opening.
 #include "analysis/ZQVTopFaceRecognizer.h"
 #include "features/ZQVFeatureType.h"
+#include "foundation/ZQVNear.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/pocket/QVMcPocket.h"
+#include "framework/util/QVCodes.h"
 #include "stamps/ZQVStampUtil.h"
 #include "stamps/ZQVSurfaceStampRecognizer.h"
 
 namespace {
 
 using FaceList = ZQVSurfaceStampRecognizer::FaceList;
-
-bool Equals(double a, double b) { return b - QV_RESABS < a && a < b + QV_RESABS; }
 
 QVUnitVector NormalOf(ZQVTopFaceRecognizer& recognizer, const MOD_FACE& face) {
   return recognizer.GetFaceProperty(face).normal;
@@ -20,7 +20,7 @@ QVUnitVector NormalOf(ZQVTopFaceRecognizer& recognizer, const MOD_FACE& face) {
 // 1 when a point of the face lies on the surface.
 bool LiesOnSurface(const MOD_FACE& face, const MOD_SURFACE& surface) {
   const QVPosition p = MILFace(face.entity()).GetPointOnFace();
-  return Equals(p.distance(surface.GetClosestPoint(p)), 0.0);
+  return ZQVIsNear(p.distance(surface.GetClosestPoint(p)), 0.0);
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ int ZQVSurfaceStampRecognizer::ArePlanarFacesEquallyInclined(const FaceList& ref
   if (!recognizer) return 0;
   FaceList planar;
   for (int i = 0; i < faces.Count(); ++i)
-    if (recognizer->GetFaceProperty(faces[i]).surfaceType == 0) planar.Add(faces[i]);
+    if (recognizer->GetFaceProperty(faces[i]).surfaceType == QV_KIND_PLANE) planar.Add(faces[i]);
   if (references.Count() == 0) return 0;
   return ZQVStampUtil().HaveEqualDraftAngles(NormalOf(*recognizer, references[0]), planar,
                                              QV_RESABS);
@@ -85,7 +85,7 @@ int ZQVSurfaceStampRecognizer::AreIsolatedParallelFacesCoplanar(const FaceList& 
     const QVUnitVector normal = NormalOf(*recognizer, face);
     const MOD_SURFACE surface = face.geometry();
     for (int j = i + 1; j < faces.Count(); ++j)
-      if (Equals(NormalOf(*recognizer, faces[j]) % normal, 1.0) &&
+      if (ZQVIsNear(NormalOf(*recognizer, faces[j]) % normal, 1.0) &&
           !LiesOnSurface(faces[j], surface))
         return 0;
   }
@@ -107,7 +107,8 @@ int ZQVSurfaceStampRecognizer::IsSinglePlaneShellPocket(const FaceList& ends, co
   pocketFaces.AppendUnique(ends);
   pocketFaces.AppendUnique(shell);
   pocketFaces.AppendUnique(filletFaces);
-  if (shell.Count() == 0 || recognizer->GetFaceProperty(first).surfaceType != 0) return 0;
+  if (shell.Count() == 0 || recognizer->GetFaceProperty(first).surfaceType != QV_KIND_PLANE)
+    return 0;
   if (ZQVUtil::IntersectFaceLists(clueFaces, pocketFaces).Count() > 0) return 0;
   return walls == 1;
 }
@@ -117,6 +118,6 @@ int ZQVSurfaceStampRecognizer::HasOpposedFacePair(const FaceList& a, const FaceL
   if (!recognizer || a.Count() == 0) return 0;
   for (int i = 0; i < a.Count(); ++i)
     for (int j = 0; j < b.Count(); ++j)
-      if (Equals(NormalOf(*recognizer, a[i]) % NormalOf(*recognizer, b[j]), -1.0)) return 1;
+      if (ZQVIsNear(NormalOf(*recognizer, a[i]) % NormalOf(*recognizer, b[j]), -1.0)) return 1;
   return 0;
 }

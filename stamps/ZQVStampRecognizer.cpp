@@ -11,6 +11,7 @@
 #include "foundation/ZQVDump.h"
 #include "foundation/ZQVFeatureAttrib.h"
 #include "foundation/ZQVUtil.h"
+#include "framework/util/QVCodes.h"
 #include "interface/ZQVProgress.h"
 #include "stamps/ZQVPocketSearch.h"
 #include "stamps/ZQVStampClue.h"
@@ -32,7 +33,7 @@ struct RunState {
   // 0 when the blind clue's bottom face is taken or on the reference side, or when a typed
   // clue's bottom face was tried for its type already (it is recorded as tried otherwise).
   bool ShouldTry(const ZQVStampClue* clue) {
-    if (clue->GetClueKind() != 1) return true;
+    if (clue->GetClueKind() != ZQVStampClue::kBlindClue) return true;
     const MOD_FACE bottom = static_cast<const ZQVBlindStampClue*>(clue)->GetBottomFace();
     if (usedFaces.Find(bottom) || referenceSide.Find(bottom)) return false;
     const int type = clue->GetStampType();
@@ -52,7 +53,7 @@ struct RunState {
 };
 
 bool IsPlanar(ZQVTopFaceRecognizer& topFaces, const MOD_FACE& face) {
-  return topFaces.GetFaceProperty(face).surfaceType == 0;
+  return topFaces.GetFaceProperty(face).surfaceType == QV_KIND_PLANE;
 }
 
 }  // namespace

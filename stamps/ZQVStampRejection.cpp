@@ -8,7 +8,6 @@
 #include "foundation/CZQVLog.h"
 #include "foundation/ZQVFeatureAttrib.h"
 #include "foundation/ZQVUtil.h"
-#include "main/ZQVMainRecognizer.h"
 #include "stamps/ZQVStampRecognizer.h"
 #include "stamps/ZQVStampUtil.h"
 
@@ -51,7 +50,7 @@ void ZQVStampRecognizer::RejectStampIfAnotherStampExists(LumoList<ZQVFeatureData
     for (int i = 0; i < top.Count(); ++i) {
       FeatureList holders;
       if (!ZQVUtil::IsCflFace(top[i]) &&
-          ZQVMainRecognizer::GetFeaturesOnFace(top[i], ZQV_FEATURE_STAMP, holders))
+          ZQVFeatureAttrib::AppendFeaturesOfKind(top[i], ZQV_FEATURE_STAMP, holders))
         return true;
     }
     return false;
@@ -78,7 +77,7 @@ int ZQVStampRecognizer::IsTakenClueFace(const MOD_FACE& face, int kind) const {
   options_.GetClueFaces(static_cast<ZQVFeatureType>(kind), clue, excluded);
   FeatureList holders;
   return clue.Find(face) &&
-         ZQVMainRecognizer::GetFeaturesOnFace(face, static_cast<ZQVFeatureType>(kind), holders);
+         ZQVFeatureAttrib::AppendFeaturesOfKind(face, static_cast<ZQVFeatureType>(kind), holders);
 }
 
 void ZQVStampRecognizer::RejectStampsWithExcludedFaces(LumoList<ZQVFeatureData*>& stamps,

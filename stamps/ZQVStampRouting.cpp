@@ -7,9 +7,11 @@
 #include "features/ZQVFeatureData.h"
 #include "features/ZQVStampOptions.h"
 #include "foundation/CZQVLog.h"
+#include "foundation/ZQVFeatureAttrib.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/mil/MODCoedge.h"
-#include "main/ZQVMainRecognizer.h"
+#include "framework/util/QVCodes.h"
+#include "interface/ZQVRecogTypes.h"
 #include "stamps/ZQVBeadStampRecognizer.h"
 #include "stamps/ZQVBridgeStampRecognizer.h"
 #include "stamps/ZQVCurveStampRecognizer.h"
@@ -34,7 +36,9 @@ bool IsFor(const ZQVStampClue* clue, int type) {
   return clue->GetStampType() == 0 || clue->GetStampType() == type;
 }
 
-int ProtrusionOf(const ZQVStampClue* clue) { return clue->GetDirection() == 2 ? 1 : 0; }
+int ProtrusionOf(const ZQVStampClue* clue) {
+  return clue->GetDirection() == ZQVStampDirection::kProtrusion ? 1 : 0;
+}
 
 // A kind that refused the clue may have left its data object: it goes to the trash at once, so
 // that the next kind's answer cannot overwrite it. Answers accepted.
@@ -64,7 +68,7 @@ int ZQVStampRecognizer::RecognizeBlindStampsFromClue(ZQVBlindStampClue* clue, Fe
   if (facesToRemove_.Find(bottom)) return 0;
   FaceList top = clue->GetTopFaces();
   FeatureList holders;
-  if (ZQVMainRecognizer::GetFeaturesOnFace(bottom, ZQV_FEATURE_STAMP, holders)) return 0;
+  if (ZQVFeatureAttrib::AppendFeaturesOfKind(bottom, ZQV_FEATURE_STAMP, holders)) return 0;
   int accepted = 0;
   ZQVFeatureData* data = nullptr;
   if (IsFor(clue, ZQV_FEATURE_RIB)) {
@@ -80,14 +84,14 @@ int ZQVStampRecognizer::RecognizeBlindStampsFromClue(ZQVBlindStampClue* clue, Fe
         Refused(ZQVBeadStampRecognizer().RecognizeBeadStamp(bottom, top, bead, &data), data, trash);
   }
   ZQVTopFaceRecognizer* topFaces = ZQVTopFaceRecognizer::GetInstance();
-  const bool planar = topFaces && topFaces->GetFaceProperty(bottom).surfaceType == 0;
+  const bool planar = topFaces && topFaces->GetFaceProperty(bottom).surfaceType == QV_KIND_PLANE;
   if (!accepted && (planar || clue->GetNonPlanarBottom())) {
     PocketList found, pockets;
     QVMcPocketRecognizePocketsFromFace(bottom, ZQVPocketSearch::BlindOptions(clue->GetDirection()),
                                        found);
     GetPocketsTouchingClueFaces(found, pockets);
-    const int cluePocket = stampMode_ == 2 || pockets.Count() > 0;
-    if (stampMode_ != 2) pockets = found;
+    const int cluePocket = stampMode_ == ZQV_FEAT_RECOG_CLUE_FACES_ONLY || pockets.Count() > 0;
+    if (stampMode_ != ZQV_FEAT_RECOG_CLUE_FACES_ONLY) pockets = found;
     PocketList unchosen = found;
     ZQVPocketSearch::DeletePockets(unchosen.RemoveAll(pockets));
     FilterPockets(pockets);
@@ -162,7 +166,7 @@ int ZQVStampRecognizer::RecognizeThroughStampsFromClue(ZQVThroughStampClue* clue
   QVMcPocketRecognizeThroughPockets(first, clue->GetTopCoedges(),
                                     ZQVPocketSearch::ThroughOptions(clue->GetDirection()), pocket);
   if (!pocket) return 0;
-  if ((stampMode_ == 2 && !DoesPocketTouchClueFaces(pocket)) ||
+  if ((stampMode_ == ZQV_FEAT_RECOG_CLUE_FACES_ONLY && !DoesPocketTouchClueFaces(pocket)) ||
       IsPocketMadeOfEdgeFillets(pocket, first)) {
     QVMcPocketDeleteFeature(pocket);
     return 0;
@@ -170,7 +174,7 @@ int ZQVStampRecognizer::RecognizeThroughStampsFromClue(ZQVThroughStampClue* clue
   int accepted = 0;
   ZQVFeatureData* data = nullptr;
   ZQVFlangedRecogOptions flanged;
-  flanged.side = clue->GetDirection() == 2 ? 1 : 2;
+  flanged.side = clue->GetDirection() == ZQVStampDirection::kProtrusion ? 1 : 2;
   if (options_.GetFlangedHoleRecogFlag() && IsFor(clue, ZQV_FEATURE_FLANGED_HOLE))
     accepted = Refused(
         ZQVFlangedHoleRecognizer().RecognizeFlangedHole(top, pocket, &flanged, &data), data, trash);

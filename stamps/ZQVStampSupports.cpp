@@ -9,6 +9,7 @@
 #include "foundation/ZQVFeatureAttrib.h"
 #include "foundation/ZQVHandOver.h"
 #include "foundation/ZQVUtil.h"
+#include "framework/util/QVCodes.h"
 #include "stamps/ZQVStampRecognizer.h"
 
 namespace {
@@ -44,7 +45,7 @@ ZQVStampData* StampOf(ZQVFeatureData* feature) {
 }
 
 bool IsPlanar(ZQVTopFaceRecognizer& recognizer, const MOD_FACE& face) {
-  return recognizer.GetFaceProperty(face).surfaceType == 0;
+  return recognizer.GetFaceProperty(face).surfaceType == QV_KIND_PLANE;
 }
 
 // Deletes the ints of former that the stamp's new list does not hold.

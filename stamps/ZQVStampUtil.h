@@ -7,6 +7,7 @@
 // failure value when there is none. Results are 1 for true and 0 for false.
 #include "bendflange/ZQVRecogUtil.h"
 #include "foundation/LumoList.h"
+#include "foundation/ZQVNear.h"
 #include "framework/mil/MODCoedge.h"
 #include "framework/mil/MODFace.h"
 #include "framework/mil/QVHandles.h"
@@ -229,5 +230,5 @@ class ZQVStampUtil : public ZQVRecogUtil {
                             const FaceList& supportOpposite, EdgeList& topEdges,
                             EdgeList& bottomEdges);
   // a equals b within tol, strictly: b - tol < a < b + tol.
-  static bool EqualWithin(double a, double b, double tol) { return tol + b > a && a > b - tol; }
+  static bool EqualWithin(double a, double b, double tol) { return ZQVIsNear(a, b, tol); }
 };

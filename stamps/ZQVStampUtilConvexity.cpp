@@ -1,15 +1,16 @@
 // Convexity tests on coedges and the shape-value test of a face's fillet.
 #include "foundation/ZQVUtil.h"
+#include "framework/util/QVCodes.h"
 #include "stamps/ZQVStampUtil.h"
 
 int ZQVStampUtil::IsMidConvexity0Or1(const MOD_COEDGE& coedge, int flag) {
   const int code = coedge.edge_mid_convexity();
-  return code == (flag ? 0 : 1) ? 1 : 0;
+  return code == (flag ? QV_SHARP_CONVEX : QV_SHARP_CONCAVE) ? 1 : 0;
 }
 
 int ZQVStampUtil::IsMidConvexity2To4(const MOD_COEDGE& coedge, int flag) {
   const int code = coedge.edge_mid_convexity();
-  return code == 4 || code == (flag ? 2 : 3) ? 1 : 0;
+  return code == QV_SMOOTH_NEUTRAL || code == (flag ? QV_SMOOTH_CONVEX : QV_SMOOTH_CONCAVE) ? 1 : 0;
 }
 
 void ZQVStampUtil::FilterFacesByCommonEdgeConvexity(const MOD_FACE& face, FaceList& faces,

@@ -1,5 +1,6 @@
 // Tests on sets of edges: the edges of coedges, all circles, and circles that are one circle.
 #include "framework/mil/MODEdge.h"
+#include "framework/util/QVCodes.h"
 #include "stamps/ZQVStampUtil.h"
 
 namespace {
@@ -18,7 +19,7 @@ int ZQVStampUtil::GetCoedgeEdges(const CoedgeList& coedges, EdgeList& edges) {
     const MOD_EDGE edge = MILCoEdge(coedges[i]).GetEdge();
     if (edge.IsNull()) return 0;
     edges.AddUnique(edge.entity());
-    if (edge.analytic_type() != 1) return 0;
+    if (edge.analytic_type() != QV_CURVE_CIRCLE) return 0;
   }
   return 1;
 }

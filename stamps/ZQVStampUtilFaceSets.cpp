@@ -2,6 +2,7 @@
 // in a box, and the planar sheet-side faces around a set.
 #include "analysis/ZQVTopFaceRecognizer.h"
 #include "foundation/ZQVUtil.h"
+#include "framework/util/QVCodes.h"
 #include "stamps/ZQVStampUtil.h"
 
 int ZQVStampUtil::AreFaceNormalsParallel(const FaceList& faces) {
@@ -20,7 +21,7 @@ int ZQVStampUtil::HaveEqualDraftAngles(const QVUnitVector& normal, const FaceLis
   double reference = 0.0;
   for (int i = 0; i < faces.Count(); ++i) {
     const ZQVFaceProperty property = recognizer->GetFaceProperty(faces[i]);
-    if (property.surfaceType != 0) return 0;
+    if (property.surfaceType != QV_KIND_PLANE) return 0;
     const double d = property.normal % normal;
     if (EqualWithin(reference, 0.0, QV_RESABS))
       reference = d;
@@ -45,10 +46,10 @@ int ZQVStampUtil::HasParallelPlanarFace(const MOD_FACE& face, const FaceList& fa
   ZQVTopFaceRecognizer* recognizer = ZQVTopFaceRecognizer::GetInstance();
   if (!recognizer || faces.Count() == 0) return 0;
   const ZQVFaceProperty own = recognizer->GetFaceProperty(face);
-  if (own.surfaceType != 0) return 0;
+  if (own.surfaceType != QV_KIND_PLANE) return 0;
   for (int i = 0; i < faces.Count(); ++i) {
     const ZQVFaceProperty property = recognizer->GetFaceProperty(faces[i]);
-    if (property.surfaceType == 0 && parallel(property.normal, own.normal)) return 1;
+    if (property.surfaceType == QV_KIND_PLANE && parallel(property.normal, own.normal)) return 1;
   }
   return 0;
 }
@@ -69,7 +70,7 @@ void ZQVStampUtil::GetAdjacentPlanarTopBottomFaces(const FaceList& faces, FaceLi
     for (int j = 0; j < neighbours.Count(); ++j) {
       const QVFACE neighbour = neighbours[j];
       const ZQVFaceProperty* property = properties.Lookup(neighbour);
-      if (!property || property->surfaceType != 0) continue;
+      if (!property || property->surfaceType != QV_KIND_PLANE) continue;
       if (ZQVUtil::IsTopOrBottomFace(neighbour) && !faces.Find(neighbour))
         taken.AddUnique(neighbour);
     }

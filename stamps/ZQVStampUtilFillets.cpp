@@ -2,6 +2,7 @@
 // whether fillets are compatible with each other.
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/cfl/CflFeature.h"
+#include "framework/util/QVCodes.h"
 #include "stamps/ZQVStampUtil.h"
 
 namespace {
@@ -15,14 +16,14 @@ QVFACE FaceOf(const CflFeature* fillet) {
 // Free-form and toroidal fillets fit any partner: their angle is not compared.
 bool IsFreeFormOrToroidal(const QVFACE& face) {
   const int kind = MILFace(face).GetSimplifiedSurfaceType2();
-  return kind == 3 || kind == 4;
+  return kind == QV_KIND_FREE_FORM || kind == QV_KIND_TORUS;
 }
 
-// The angle the fillet sweeps; 0.0 when it is no fillet of kind 1 or 2.
+// The angle the fillet sweeps; 0.0 when it is no constant or variable fillet.
 double FilletAngleOf(const CflFeature* fillet) {
   double angle = 0.0;
   const CflEdgeShape* shape = fillet->GetShape();
-  if (shape && (shape->kind() == 1 || shape->kind() == 2))
+  if (shape && (shape->kind() == CFL_CONSTANT_FILLET || shape->kind() == CFL_VARIABLE_FILLET))
     ZQVUtil::GetCflFilletAngle(FaceOf(fillet), angle);
   return angle;
 }

@@ -5,6 +5,7 @@
 #include "framework/lib/QVMergedFace.h"
 #include "framework/lib/cfl/CflFeature.h"
 #include "framework/lib/pocket/QVMcPocket.h"
+#include "framework/util/QVCodes.h"
 #include "stamps/ZQVStampUtil.h"
 
 void ZQVStampUtil::GetPocketFeatureFaces(QVMcPocketFeature* pocket, FaceList& out) {
@@ -35,7 +36,7 @@ int ZQVStampUtil::IsPocketEndPlanar(QVMcPocketFeature* pocket) {
   FaceList constituents;
   merged[0]->GetConstituentFaces(constituents);
   if (constituents.Count() == 0) return 0;
-  return recognizer->GetFaceProperty(constituents[0]).surfaceType == 0 ? 1 : 0;
+  return recognizer->GetFaceProperty(constituents[0]).surfaceType == QV_KIND_PLANE ? 1 : 0;
 }
 
 int ZQVStampUtil::TouchesPocketFaces(const FaceList& faces, QVMcPocketFeature* pocket) {
@@ -65,6 +66,7 @@ void ZQVStampUtil::GetAdjacentPocketCflFaces(const MOD_FACE& face, QVMcPocketFea
     // the faces meet at no edge of either sense.
     int kind = -1;
     if (!face.IsAdjacent(MOD_FACE(filletFaces[i]), kind)) continue;
-    if ((kind == 1 && *mode == 1) || (kind == 0 && *mode == 2)) out.AddUnique(filletFaces[i]);
+    if ((kind == QV_ADJACENT_CONCAVE && *mode == 1) || (kind == QV_ADJACENT_CONVEX && *mode == 2))
+      out.AddUnique(filletFaces[i]);
   }
 }

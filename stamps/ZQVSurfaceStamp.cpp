@@ -6,6 +6,7 @@
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/QVMergedFace.h"
 #include "framework/lib/pocket/QVMcPocket.h"
+#include "framework/util/QVCodes.h"
 #include "stamps/ZQVStampKindUtil.h"
 #include "stamps/ZQVStampUtil.h"
 #include "stamps/ZQVSurfaceStampRecognizer.h"
@@ -38,7 +39,7 @@ int ZQVSurfaceStampRecognizer::IsSurfaceStampPocket(const FaceList& topFaces,
 int ZQVSurfaceStampRecognizer::IsSurfaceStampClue(const MOD_FACE& bottomFace,
                                                   const FaceList& topFaces,
                                                   const FaceList& filletFaces) {
-  if (zqv_stamp::PropertyKind(bottomFace) != 0) return 0;
+  if (zqv_stamp::PropertyKind(bottomFace) != QV_KIND_PLANE) return 0;
   return AreFacesParallelToFace(bottomFace, topFaces) && AreCflChainAnglesBelow(filletFaces, QV_PI)
              ? 1
              : 0;

@@ -15,7 +15,7 @@
 
 #include "tests/fixtures/FaceLists.h"
 #include "tests/fixtures/Fixtures.h"
-#include "tests/main/i7a/InvariantCheck.h"
+#include "tests/main/recognizer/InvariantCheck.h"
 #include "tests/robustness/RobustnessRun.h"
 
 namespace {

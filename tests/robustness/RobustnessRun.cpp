@@ -10,7 +10,7 @@
 #include "tests/fixtures/Corpus.h"
 #include "tests/fixtures/ScratchFiles.h"
 #include "tests/fixtures/FaceLists.h"
-#include "tests/main/i7a/InvariantCheck.h"
+#include "tests/main/recognizer/InvariantCheck.h"
 
 namespace rb {
 

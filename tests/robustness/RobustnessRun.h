@@ -5,7 +5,7 @@
 #include <TopoDS_Shape.hxx>
 #include <string>
 
-#include "tests/main/i7a/RecognitionRun.h"
+#include "tests/main/recognizer/RecognitionRun.h"
 
 namespace rb {
 

@@ -3,6 +3,17 @@
 // kind(), value(). Kinds: 1 constant-radius fillet, 2 variable-radius fillet, 3 chamfer.
 // Values: 1 concave (the face turns its outward normal towards its centre of curvature),
 // 2 convex, 3 neither.
+enum CflShapeKind : int {
+  CFL_CONSTANT_FILLET = 1,
+  CFL_VARIABLE_FILLET = 2,
+  CFL_CHAMFER = 3,
+};
+enum CflShapeValue : int {
+  CFL_CONCAVE = 1,
+  CFL_CONVEX = 2,
+  CFL_NEITHER = 3,
+};
+
 class CflEdgeShape {
  public:
   virtual ~CflEdgeShape() = default;
@@ -24,7 +35,7 @@ class CflConstEdgeFillet : public CflEdgeShape {
  public:
   CflConstEdgeFillet(double r, double angle, int value)
       : CflEdgeShape(value), radius(r), angle_(angle) {}
-  int kind() const override { return 1; }
+  int kind() const override { return CFL_CONSTANT_FILLET; }
   CflEdgeShape* Clone() const override { return new CflConstEdgeFillet(*this); }
   double GetAngle() const { return angle_; }
   double radius;  // positive
@@ -37,7 +48,7 @@ class CflConstEdgeFillet : public CflEdgeShape {
 class CflVariableEdgeFillet : public CflEdgeShape {
  public:
   CflVariableEdgeFillet(double angle, int value) : CflEdgeShape(value), angle_(angle) {}
-  int kind() const override { return 2; }
+  int kind() const override { return CFL_VARIABLE_FILLET; }
   CflEdgeShape* Clone() const override { return new CflVariableEdgeFillet(*this); }
   double GetAngle() const { return angle_; }
 
@@ -49,9 +60,9 @@ class CflVariableEdgeFillet : public CflEdgeShape {
 // radians, and its width.
 class CflChamferShape : public CflEdgeShape {
  public:
-  CflChamferShape(double angle1, double angle2, double width, int value = 2)
+  CflChamferShape(double angle1, double angle2, double width, int value = CFL_CONVEX)
       : CflEdgeShape(value), angle1_(angle1), angle2_(angle2), width_(width) {}
-  int kind() const override { return 3; }
+  int kind() const override { return CFL_CHAMFER; }
   CflEdgeShape* Clone() const override { return new CflChamferShape(*this); }
   double GetAngle1() const { return angle1_; }
   double GetAngle2() const { return angle2_; }

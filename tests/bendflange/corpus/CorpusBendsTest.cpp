@@ -9,7 +9,7 @@
 #include <string>
 
 #include "tests/fixtures/Corpus.h"
-#include "tests/main/i7a/RecognitionRun.h"
+#include "tests/main/recognizer/RecognitionRun.h"
 
 namespace {
 

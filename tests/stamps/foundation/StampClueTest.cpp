@@ -3,7 +3,7 @@
 
 #include "stamps/ZQVStampClue.h"
 #include "tests/fixtures/Fixtures.h"
-#include "tests/main/i7a/MainTestUtil.h"
+#include "tests/main/recognizer/MainTestUtil.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "tests/main/i7a/InvariantCheck.h"
+#include "tests/main/recognizer/InvariantCheck.h"
 #include "tests/stamps/userstamps/StampRun.h"
 
 namespace pl {

@@ -10,8 +10,8 @@
 #include "features/ZQVWallData.h"
 #include "foundation/ZQVFeatureAttrib.h"
 #include "foundation/ZQVUtil.h"
-#include "tests/bendflange/i8c/RegionScope.h"
-#include "tests/main/i7a/MainTestUtil.h"
+#include "tests/bendflange/flange/RegionScope.h"
+#include "tests/main/recognizer/MainTestUtil.h"
 #include "tests/stamps/StampTestUtil.h"
 
 namespace st {
@@ -19,7 +19,7 @@ namespace st {
 using FaceList = LumoEntList<QVFACE>;
 using FeatureList = LumoList<ZQVFeatureData*>;
 
-class StampScope : public i8c::RegionScope {
+class StampScope : public flangetest::RegionScope {
  public:
   StampScope(const TopoDS_Shape& shape, const gp_Pnt& reference)
       : RegionScope(shape, reference, 1.0) {

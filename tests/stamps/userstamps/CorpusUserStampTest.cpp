@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "tests/fixtures/Corpus.h"
-#include "tests/main/i7a/InvariantCheck.h"
+#include "tests/main/recognizer/InvariantCheck.h"
 #include "tests/stamps/userstamps/StampRun.h"
 
 namespace {

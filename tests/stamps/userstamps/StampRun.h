@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "features/ZQVStamp.h"
-#include "tests/main/i7a/RecognitionRun.h"
+#include "tests/main/recognizer/RecognitionRun.h"
 #include "tests/stamps/StampTestUtil.h"
 
 namespace st {

@@ -2,8 +2,8 @@
 // as stamp clue faces, become one user stamp seated on the plate, resting on the plate's wall.
 #include <gtest/gtest.h>
 
-#include "tests/main/i7a/InvariantCheck.h"
-#include "tests/main/i7a/MainTestUtil.h"
+#include "tests/main/recognizer/InvariantCheck.h"
+#include "tests/main/recognizer/MainTestUtil.h"
 #include "tests/stamps/userstamps/StampRun.h"
 
 namespace {

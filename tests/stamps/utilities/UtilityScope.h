@@ -9,7 +9,7 @@
 #include "foundation/ZQVUtil.h"
 #include "framework/mil/MODEdge.h"
 #include "stamps/ZQVStampUtil.h"
-#include "tests/bendflange/i8c/RegionScope.h"
+#include "tests/bendflange/flange/RegionScope.h"
 #include "tests/fixtures/StampUtilBodies.h"
 #include "tests/stamps/StampTestUtil.h"
 
@@ -20,7 +20,7 @@ using EdgeList = LumoEntList<QVEDGE>;
 using CoedgeList = LumoEntList<QVCOEDGE>;
 using FilletList = LumoList<CflFeature*>;
 
-class UtilityScope : public i8c::RegionScope {
+class UtilityScope : public flangetest::RegionScope {
  public:
   UtilityScope(const TopoDS_Shape& shape, const gp_Pnt& reference)
       : RegionScope(shape, reference, 1.0) {}
