@@ -106,7 +106,7 @@ int QVPocketParameterizer::GetPocketAxis(const QVUtilPocketFeature& pocket,
 
 int QVPocketParameterizer::GetPocketDepth(const QVUtilPocketFeature& pocket,
                                           const QVUnitVector& axis, double& depth, QVPosition& p1,
-                                          QVPosition& p2) const {
+                                          QVPosition& p2, QVFACE* p1Face) const {
   return qv::Guarded(0, [&] {
     gp_Pnt centroid;
     if (axis.len() < 0.5 || !qv::Centroid(InnerFaces(pocket), centroid)) return 0;
@@ -123,6 +123,7 @@ int QVPocketParameterizer::GetPocketDepth(const QVUtilPocketFeature& pocket,
     p1 = qv::ToPosition(inside);
     p2 = qv::ToPosition(centroid);
     depth = (p2 - p1) % axis;
+    if (p1Face) *p1Face = qv::HandleOf(rim->face());
     return 1;
   });
 }
