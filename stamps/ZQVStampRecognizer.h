@@ -3,6 +3,8 @@
 // the stamps of the clues that contain the support faces, rejects undesired and duplicate
 // stamps and sets their supports. Built on the caller's stack with a copy of the options; it
 // keeps the framework's pocket recognition session open while it lives.
+#include <unordered_map>
+
 #include "features/ZQVFeatureType.h"
 #include "foundation/LumoList.h"
 #include "framework/mil/MODFace.h"
@@ -164,6 +166,10 @@ class ZQVStampRecognizer {
 
   int stampMode_ = 0;
   ClueList clues_;
+  // The clues of each top face, in clue order, for the first indexedClues_ clues: the support
+  // loop looks each face up instead of matching it against every clue.
+  mutable std::unordered_map<const void*, ClueList> cluesByTopFace_;
+  mutable int indexedClues_ = 0;
   LumoList<McThroughPocketClue*> throughPocketClues_;
   // The order in which the pocket kinds are tried; the bead and the rib, last, are tried
   // before the pockets are searched.
