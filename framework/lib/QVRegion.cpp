@@ -28,6 +28,17 @@ qv::Linker RegionLinker(const FaceRecSet& set) {
     });
   };
 }
+// The region number of each face of the list.
+std::vector<int> RegionComponents(const FaceRecs& recs) {
+  const FaceRecSet set = qv::SetOf(recs);
+  return qv::Components(recs, RegionLinker(set));
+}
+
+int RegionCount(const std::vector<int>& component) {
+  int count = 0;
+  for (int c : component) count = std::max(count, c + 1);
+  return count;
+}
 }  // namespace
 
 LumoEntList<QVEDGE> QVBoundary::GetBoundaryEdges() const {
@@ -90,10 +101,8 @@ void QVRegion::GetNeighbourFaces(LumoEntList<QVFACE>& out) const {
 
 int CreateRegions(const LumoEntList<QVFACE>& faces, LumoList<QVRegion*>& out) {
   const FaceRecs recs = qv::DistinctLiveFaces(faces);
-  const FaceRecSet set = qv::SetOf(recs);
-  const std::vector<int> component = qv::Components(recs, RegionLinker(set));
-  int count = 0;
-  for (int c : component) count = std::max(count, c + 1);
+  const std::vector<int> component = RegionComponents(recs);
+  const int count = RegionCount(component);
   std::vector<LumoEntList<QVFACE>> members(count);
   for (size_t i = 0; i < recs.size(); ++i) members[component[i]].Add(QVFACE(recs[i]));
   // Each region is held until the list takes it: a failed node allocation must not lose it.
@@ -103,6 +112,10 @@ int CreateRegions(const LumoEntList<QVFACE>& faces, LumoList<QVRegion*>& out) {
     region.release();
   }
   return count;
+}
+
+int CountRegions(const LumoEntList<QVFACE>& faces) {
+  return RegionCount(RegionComponents(qv::DistinctLiveFaces(faces)));
 }
 
 void DeleteRegions(LumoList<QVRegion*>& regions) {
