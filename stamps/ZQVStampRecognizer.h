@@ -16,6 +16,7 @@ class ZQVFeatureData;
 class ZQVStampClue;
 class ZQVStampData;
 class ZQVThroughStampClue;
+class ZQVTopFaceRecognizer;
 struct McThroughPocketClue;
 struct QVMcPocketRecognitionOptions;
 
@@ -96,6 +97,10 @@ class ZQVStampRecognizer {
   // 1 when a face next to an end face, or one of its opposite faces, belongs to the pocket and
   // one of those opposite faces also touches the end face.
   int IsEndFaceTouchedFromBothSides(QVMcPocketFeature* pocket, const FaceList& endFaces);
+  // The faces that, in a pocket, make the end face touched from both sides: each face next to
+  // it one of whose opposite faces touches it too, and those opposite faces.
+  const FaceList& FacesTouchingFromBothSides(const MOD_FACE& end,
+                                             const ZQVTopFaceRecognizer& topFaces);
   // 1 when the pocket is only fillets or chamfers along the face's edges (also when empty).
   int IsPocketMadeOfEdgeFillets(QVMcPocketFeature* pocket, const MOD_FACE& face);
   // Replaces the top support faces of the stamp, with one tag each, by those of the candidates
@@ -170,6 +175,9 @@ class ZQVStampRecognizer {
   // loop looks each face up instead of matching it against every clue.
   mutable std::unordered_map<const void*, ClueList> cluesByTopFace_;
   mutable int indexedClues_ = 0;
+  // FacesTouchingFromBothSides of each end face asked so far: the end face is often the whole
+  // sheet face, whose neighbours are worked through once.
+  std::unordered_map<const void*, FaceList> facesTouchingEnd_;
   LumoList<McThroughPocketClue*> throughPocketClues_;
   // The order in which the pocket kinds are tried; the bead and the rib, last, are tried
   // before the pockets are searched.
