@@ -122,7 +122,7 @@ TEST(CreateRegions, NoLiveFaceGivesNoRegion) {
 }
 
 // CountRegions answers the count of CreateRegions: separate plates, an L, a non-manifold
-// junction, no live face.
+// junction, a face with a hole (the face it does not walk), no live face.
 TEST(CountRegions, AsManyAsCreateRegionsMakes) {
   struct Case {
     const char* name;
@@ -130,10 +130,12 @@ TEST(CountRegions, AsManyAsCreateRegionsMakes) {
     int regions;
   };
   const Case cases[] = {
-      {"separate plates",
-       lt::Compound({fx::Plate(), lt::Box(gp_Pnt(50, 0, 0), gp_Pnt(90, 30, 1))}), 2},
+      {"separate plates", lt::Compound({fx::Plate(), lt::Box(gp_Pnt(50, 0, 0), gp_Pnt(90, 30, 1))}),
+       2},
       {"L profile", fx::LProfile(), 1},
       {"T junction", TJunction(), 3},
+      {"washer beside a plate",
+       lt::Compound({Washer(), lt::Box(gp_Pnt(50, 0, 0), gp_Pnt(90, 30, 1))}), 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
