@@ -31,13 +31,6 @@ FaceList IsolationFaces(const ZQVFeatureData* stamp) {
   return faces;
 }
 
-int CountRegions(const FaceList& faces) {
-  LumoList<QVRegion*> regions;
-  const int count = CreateRegions(faces, regions);
-  DeleteRegions(regions);
-  return count;
-}
-
 // The walls and bends owning the faces; empty as soon as one face has none.
 FeatureList WallsAndBendsOfEveryFace(const FaceList& faces) {
   FeatureList owners;

@@ -153,6 +153,12 @@ int ZQVStampRecognizer::RecognizeStampsFromClue(ZQVStampClue* clue, FeatureList&
 }
 
 void ZQVStampRecognizer::GetCluesOfFace(const MOD_FACE& face, ClueList& out) const {
-  for (int i = 0; i < clues_.Count(); ++i)
-    if (clues_[i] && clues_[i]->GetTopFaces().Find(face)) out.AddUnique(clues_[i]);
+  for (; indexedClues_ < clues_.Count(); ++indexedClues_) {
+    ZQVStampClue* clue = clues_[indexedClues_];
+    if (!clue) continue;
+    const FaceList top = clue->GetTopFaces();
+    for (int j = 0; j < top.Count(); ++j) cluesByTopFace_[top[j].entity()].AddUnique(clue);
+  }
+  const auto found = cluesByTopFace_.find(face.entity().entity());
+  if (found != cluesByTopFace_.end()) out.AppendUnique(found->second);
 }

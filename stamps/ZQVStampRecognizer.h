@@ -3,6 +3,8 @@
 // the stamps of the clues that contain the support faces, rejects undesired and duplicate
 // stamps and sets their supports. Built on the caller's stack with a copy of the options; it
 // keeps the framework's pocket recognition session open while it lives.
+#include <unordered_map>
+
 #include "features/ZQVFeatureType.h"
 #include "foundation/LumoList.h"
 #include "framework/mil/MODFace.h"
@@ -14,6 +16,7 @@ class ZQVFeatureData;
 class ZQVStampClue;
 class ZQVStampData;
 class ZQVThroughStampClue;
+class ZQVTopFaceRecognizer;
 struct McThroughPocketClue;
 struct QVMcPocketRecognitionOptions;
 
@@ -94,6 +97,10 @@ class ZQVStampRecognizer {
   // 1 when a face next to an end face, or one of its opposite faces, belongs to the pocket and
   // one of those opposite faces also touches the end face.
   int IsEndFaceTouchedFromBothSides(QVMcPocketFeature* pocket, const FaceList& endFaces);
+  // The faces that, in a pocket, make the end face touched from both sides: each face next to
+  // it one of whose opposite faces touches it too, and those opposite faces.
+  const FaceList& FacesTouchingFromBothSides(const MOD_FACE& end,
+                                             const ZQVTopFaceRecognizer& topFaces);
   // 1 when the pocket is only fillets or chamfers along the face's edges (also when empty).
   int IsPocketMadeOfEdgeFillets(QVMcPocketFeature* pocket, const MOD_FACE& face);
   // Replaces the top support faces of the stamp, with one tag each, by those of the candidates
@@ -164,6 +171,13 @@ class ZQVStampRecognizer {
 
   int stampMode_ = 0;
   ClueList clues_;
+  // The clues of each top face, in clue order, for the first indexedClues_ clues: the support
+  // loop looks each face up instead of matching it against every clue.
+  mutable std::unordered_map<const void*, ClueList> cluesByTopFace_;
+  mutable int indexedClues_ = 0;
+  // FacesTouchingFromBothSides of each end face asked so far: the end face is often the whole
+  // sheet face, whose neighbours are worked through once.
+  std::unordered_map<const void*, FaceList> facesTouchingEnd_;
   LumoList<McThroughPocketClue*> throughPocketClues_;
   // The order in which the pocket kinds are tried; the bead and the rib, last, are tried
   // before the pockets are searched.

@@ -224,20 +224,31 @@ int ZQVStampRecognizer::IsEndFaceTouchedFromBothSides(QVMcPocketFeature* pocket,
   FaceList own;
   ZQVStampUtil::GetPocketFeatureFaces(pocket, own);
   for (int i = 0; i < endFaces.Count(); ++i) {
-    const MOD_FACE end = endFaces[i];
-    FaceList adjacent;
-    ZQVUtil::GetAdjacentFaces(end, adjacent);
-    for (int j = 0; j < adjacent.Count(); ++j) {
-      FaceList opposite;
-      topFaces->GetOppositeFaces(adjacent[j], opposite);
-      const bool inPocket =
-          own.Find(adjacent[j]) || ZQVUtil::IntersectFaceLists(opposite, own).Count() > 0;
-      if (!inPocket) continue;
-      for (int k = 0; k < opposite.Count(); ++k)
-        if (end.IsAdjacent(opposite[k])) return 1;
-    }
+    const FaceList& touching = FacesTouchingFromBothSides(endFaces[i], *topFaces);
+    for (int j = 0; j < own.Count(); ++j)
+      if (touching.Find(own[j])) return 1;
   }
   return 0;
+}
+
+const FaceList& ZQVStampRecognizer::FacesTouchingFromBothSides(
+    const MOD_FACE& end, const ZQVTopFaceRecognizer& topFaces) {
+  const void* key = end.entity().entity();
+  const auto found = facesTouchingEnd_.find(key);
+  if (found != facesTouchingEnd_.end()) return found->second;
+  FaceList touching, adjacent;
+  ZQVUtil::GetAdjacentFaces(end, adjacent);
+  for (int j = 0; j < adjacent.Count(); ++j) {
+    FaceList opposite;
+    topFaces.GetOppositeFaces(adjacent[j], opposite);
+    for (int k = 0; k < opposite.Count(); ++k) {
+      if (!end.IsAdjacent(opposite[k])) continue;
+      touching.AddUnique(adjacent[j]);
+      touching.AppendUnique(opposite);
+      break;
+    }
+  }
+  return facesTouchingEnd_.emplace(key, touching).first->second;
 }
 
 int ZQVStampRecognizer::IsPocketMadeOfEdgeFillets(QVMcPocketFeature* pocket, const MOD_FACE& face) {

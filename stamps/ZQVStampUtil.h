@@ -116,9 +116,11 @@ class ZQVStampUtil : public ZQVRecogUtil {
   // 1 when a face of the list is a pocket face (fillets included) or an opposite face of one.
   static int TouchesPocketFaces(const FaceList& faces, QVMcPocketFeature* pocket);
   // Writes the pocket's axis, from its opening into it, and, when there is one, the point of
-  // its shared end faces on the axis line to *point (else *point keeps its value). 1 when the
-  // axis was found; 0 (nothing written) for a null pocket or null outputs.
-  int GetPocketAxis(QVMcPocketFeature* pocket, QVPosition* point, QVUnitVector* axis);
+  // its shared end faces on the axis line to *point (else *point keeps its value), and the
+  // face that point lies on to *pointFace when given. 1 when the axis was found; 0 (nothing
+  // written) for a null pocket or null outputs.
+  int GetPocketAxis(QVMcPocketFeature* pocket, QVPosition* point, QVUnitVector* axis,
+                    QVFACE* pointFace = nullptr);
   // Adds the pocket's end face. On a sheet body: all shared end faces. On a solid: of the
   // candidates (the shared end faces; the first end set of a pocket with two, which then first
   // replaces out), the one through the axis point whose normal points most against the axis (the

@@ -24,7 +24,8 @@ QVFACE MostOpposedFace(const LumoEntList<QVFACE>& faces, const QVPosition& point
 
 }  // namespace
 
-int ZQVStampUtil::GetPocketAxis(QVMcPocketFeature* pocket, QVPosition* point, QVUnitVector* axis) {
+int ZQVStampUtil::GetPocketAxis(QVMcPocketFeature* pocket, QVPosition* point, QVUnitVector* axis,
+                                QVFACE* pointFace) {
   if (!pocket || !point || !axis) return 0;
   QVUtilPocketFeature described;
   described.SetCreatedEndFaces(pocket->GetCreatedEndFaces());
@@ -42,7 +43,7 @@ int ZQVStampUtil::GetPocketAxis(QVMcPocketFeature* pocket, QVPosition* point, QV
   if (!parameterizer.GetPocketAxis(described, *axis)) return 0;
   double depth = 0.0;
   QVPosition floorPoint;
-  parameterizer.GetPocketDepth(described, *axis, depth, *point, floorPoint);
+  parameterizer.GetPocketDepth(described, *axis, depth, *point, floorPoint, pointFace);
   return 1;
 }
 
@@ -62,13 +63,16 @@ void ZQVStampUtil::GetPocketEndFaces(QVMcPocketFeature* pocket, FaceList& out) {
     pocket->GetSharedEndFaces(out);
     return;
   }
-  // Without an axis the point stays at the origin and, off every face, selects nothing.
+  // Without an axis the point stays at the origin and, off every face, selects nothing. The
+  // face the point was taken on holds it without a classification.
   QVPosition point(0, 0, 0);
   QVUnitVector axis(0, 0, 0);
-  GetPocketAxis(pocket, &point, &axis);
+  QVFACE pointFace;
+  GetPocketAxis(pocket, &point, &axis, &pointFace);
   FaceList off;
   for (int i = 0; i < candidates.Count(); ++i)
-    if (!MILFace(candidates[i]).IsOnFace(point, 0)) off.Add(candidates[i]);
+    if (candidates[i] != pointFace && !MILFace(candidates[i]).IsOnFace(point, 0))
+      off.Add(candidates[i]);
   candidates.RemoveAll(off);
   if (candidates.Count() > 1) {
     const QVFACE chosen = MostOpposedFace(candidates, point, axis);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "framework/lib/FaceGroups_occt.h"
 #include "framework/lib/RegionBoundaries_occt.h"
@@ -28,6 +30,22 @@ qv::Linker RegionLinker(const FaceRecSet& set) {
     });
   };
 }
+// Sets of the numbers 0 to n - 1, joined one pair at a time, and how many there are.
+struct Partition {
+  explicit Partition(std::size_t n) : root(n), count(static_cast<int>(n)) {
+    for (std::size_t i = 0; i < n; ++i) root[i] = i;
+  }
+  std::size_t Find(std::size_t i) {
+    while (root[i] != i) i = root[i] = root[root[i]];
+    return i;
+  }
+  void Join(std::size_t a, std::size_t b) {
+    a = Find(a), b = Find(b);
+    if (a != b) root[a] = b, --count;
+  }
+  std::vector<std::size_t> root;
+  int count;
+};
 }  // namespace
 
 LumoEntList<QVEDGE> QVBoundary::GetBoundaryEdges() const {
@@ -103,6 +121,29 @@ int CreateRegions(const LumoEntList<QVFACE>& faces, LumoList<QVRegion*>& out) {
     region.release();
   }
   return count;
+}
+
+// A link joins two faces and is seen from both, so the face with the most loops (a sheet face
+// with all its openings) is left unwalked and its links are found from the other faces.
+int CountRegions(const LumoEntList<QVFACE>& faces) {
+  const FaceRecs recs = qv::DistinctLiveFaces(faces);
+  const FaceRecSet set = qv::SetOf(recs);
+  std::unordered_map<const FaceRec*, std::size_t> index;
+  std::size_t largest = 0;
+  for (std::size_t i = 0; i < recs.size(); ++i) {
+    index.emplace(recs[i], i);
+    if (recs[i]->loops.size() > recs[largest]->loops.size()) largest = i;
+  }
+  Partition regions(recs.size());
+  const qv::Linker linker = RegionLinker(set);
+  FaceRecs linked;
+  for (std::size_t i = 0; i < recs.size(); ++i) {
+    if (i == largest) continue;
+    linked.clear();
+    linker(recs[i], linked);
+    for (const FaceRec* g : linked) regions.Join(i, index.at(g));
+  }
+  return regions.count;
 }
 
 void DeleteRegions(LumoList<QVRegion*>& regions) {

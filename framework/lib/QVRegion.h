@@ -53,5 +53,8 @@ class QVRegion {
 // at a non-manifold edge fall into separate regions). Regions follow the order of their first
 // face in the list, faces inside a region the list order. Answers the number of regions made.
 int CreateRegions(const LumoEntList<QVFACE>& faces, LumoList<QVRegion*>& out);
+// The number of regions CreateRegions makes of the list, without building them (a region's
+// boundaries cost a walk over every edge of its faces).
+int CountRegions(const LumoEntList<QVFACE>& faces);
 // Deletes every region of the list and empties it.
 void DeleteRegions(LumoList<QVRegion*>& regions);

@@ -7,7 +7,9 @@
 // point (slow on faces with many openings).
 #include "framework/lib/pocket/QVPocketParameterizer.h"
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "framework/lib/pocket/PocketGeometry_occt.h"
@@ -64,25 +66,52 @@ gp_Pnt MeanPointOnFace(const std::vector<qv::FaceRec*>& faces) {
   return gp_Pnt(sum / static_cast<double>(faces.size()));
 }
 
+// The position of a coedge in its face: loop, then place in the loop.
+std::pair<std::size_t, int> PlaceInFace(const qv::CoedgeRec* c) {
+  const std::vector<qv::LoopRec*>& loops = c->face()->loops;
+  return {static_cast<std::size_t>(std::find(loops.begin(), loops.end(), c->loop) - loops.begin()),
+          c->index};
+}
+
+// The coedges of the end face along edges it shares with the pocket's faces, in loop order.
+// They are reached from the pocket's side: the end face is often the whole sheet face, with
+// every other opening of it in its loops.
+std::vector<qv::CoedgeRec*> CoedgesAlongPocket(const qv::FaceRec* end,
+                                               const std::vector<qv::FaceRec*>& pocket) {
+  std::vector<qv::CoedgeRec*> out;
+  for (const qv::FaceRec* g : pocket)
+    for (const qv::LoopRec* loop : g->loops)
+      for (const qv::CoedgeRec* c : loop->coedges)
+        for (qv::CoedgeRec* e : c->edge->coedges)
+          if (e->face() == end && !e->edge->degenerated &&
+              std::find(out.begin(), out.end(), e) == out.end())
+            out.push_back(e);
+  std::sort(out.begin(), out.end(), [](const qv::CoedgeRec* a, const qv::CoedgeRec* b) {
+    return PlaceInFace(a) < PlaceInFace(b);
+  });
+  return out;
+}
+
 // The coedges of the shared end faces along edges they share with the pocket's other faces
 // (all their coedges when they share none).
 std::vector<qv::CoedgeRec*> OpeningCoedges(const QVUtilPocketFeature& p) {
-  qv::FaceSet pocket;
+  std::vector<qv::FaceRec*> pocket;
   for (const LumoEntList<QVFACE>* list : {&p.GetCreatedEndFaces(), &p.GetCreatedShellFaces(),
                                           &p.GetSharedShellFaces(), &p.GetEndFilletFaces()})
-    for (qv::FaceRec* f : Records(*list)) pocket.insert(f);
+    for (qv::FaceRec* f : Records(*list))
+      if (std::find(pocket.begin(), pocket.end(), f) == pocket.end()) pocket.push_back(f);
   std::vector<qv::CoedgeRec*> shared, all;
-  for (qv::FaceRec* f : Records(p.GetSharedEndFaces())) {
-    for (const qv::LoopRec* loop : f->loops) {
-      for (qv::CoedgeRec* c : loop->coedges) {
-        if (c->edge->degenerated) continue;
-        all.push_back(c);
-        for (const qv::FaceRec* g : c->edge->faces)
-          if (pocket.count(g)) shared.push_back(c);
-      }
-    }
+  const std::vector<qv::FaceRec*> ends = Records(p.GetSharedEndFaces());
+  for (const qv::FaceRec* f : ends) {
+    const std::vector<qv::CoedgeRec*> along = CoedgesAlongPocket(f, pocket);
+    shared.insert(shared.end(), along.begin(), along.end());
   }
-  return shared.empty() ? all : shared;
+  if (!shared.empty()) return shared;
+  for (const qv::FaceRec* f : ends)
+    for (const qv::LoopRec* loop : f->loops)
+      for (qv::CoedgeRec* c : loop->coedges)
+        if (!c->edge->degenerated) all.push_back(c);
+  return all;
 }
 
 }  // namespace
@@ -106,7 +135,7 @@ int QVPocketParameterizer::GetPocketAxis(const QVUtilPocketFeature& pocket,
 
 int QVPocketParameterizer::GetPocketDepth(const QVUtilPocketFeature& pocket,
                                           const QVUnitVector& axis, double& depth, QVPosition& p1,
-                                          QVPosition& p2) const {
+                                          QVPosition& p2, QVFACE* p1Face) const {
   return qv::Guarded(0, [&] {
     gp_Pnt centroid;
     if (axis.len() < 0.5 || !qv::Centroid(InnerFaces(pocket), centroid)) return 0;
@@ -123,6 +152,7 @@ int QVPocketParameterizer::GetPocketDepth(const QVUtilPocketFeature& pocket,
     p1 = qv::ToPosition(inside);
     p2 = qv::ToPosition(centroid);
     depth = (p2 - p1) % axis;
+    if (p1Face) *p1Face = qv::HandleOf(rim->face());
     return 1;
   });
 }

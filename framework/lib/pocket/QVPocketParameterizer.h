@@ -33,8 +33,10 @@ class QVPocketParameterizer {
   int GetPocketAxis(const QVUtilPocketFeature& pocket, QVUnitVector& axis) const;
   // p2 = centroid of the created end faces (of the created shell faces for a through
   // pocket); p1 = the point of the shared end faces nearest to the line through p2 along
-  // axis, just inside its face (IsOnFace holds); depth = (p2 - p1) . axis. 1 when found; 0,
-  // outputs untouched, without faces, for a null axis or when no point can be formed.
+  // axis, just inside its face (IsOnFace holds); depth = (p2 - p1) . axis. When p1Face is
+  // given it gets that face, on which p1 lies by construction: callers need no classification
+  // of p1 there (slow near the edges of a face with many openings). 1 when found; 0, outputs
+  // untouched, without faces, for a null axis or when no point can be formed.
   int GetPocketDepth(const QVUtilPocketFeature& pocket, const QVUnitVector& axis, double& depth,
-                     QVPosition& p1, QVPosition& p2) const;
+                     QVPosition& p1, QVPosition& p2, QVFACE* p1Face = nullptr) const;
 };

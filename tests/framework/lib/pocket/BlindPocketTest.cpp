@@ -196,7 +196,8 @@ std::set<const void*> PlanarOnes(const LumoEntList<QVFACE>& faces) {
   return out;
 }
 
-void CheckAxisAndDepth(const QVMcPocketFeature& p, double depth) {
+// The pocket's face sets as the parameterizer takes them.
+QVUtilPocketFeature Described(const QVMcPocketFeature& p) {
   QVUtilPocketFeature u;
   u.SetCreatedEndFaces(p.GetCreatedEndFaces());
   u.SetSharedShellFaces(p.GetSharedShellFaces());
@@ -204,6 +205,12 @@ void CheckAxisAndDepth(const QVMcPocketFeature& p, double depth) {
   p.GetSharedEndFaces(shared);
   u.SetSharedEndFaces(shared);
   u.SetCreatedShellFaces(p.GetCreatedShellFaces());
+  return u;
+}
+
+void CheckAxisAndDepth(const QVMcPocketFeature& p, double depth) {
+  const QVUtilPocketFeature u = Described(p);
+  const LumoEntList<QVFACE>& shared = u.GetSharedEndFaces();
   const QVPocketParameterizer parameterizer;
   QVUnitVector axis;
   ASSERT_EQ(parameterizer.GetPocketAxis(u, axis), 1);
@@ -245,6 +252,32 @@ TEST(BlindPockets, FixtureTable) {
       EXPECT_EQ(atRim, x.rimFillets);
       EXPECT_EQ(atFloor, x.floorFillets);
       CheckAxisAndDepth(p, x.depth);
+    }
+  }
+}
+
+// The face the depth point is reported on is the shared end face that holds it, and asking for
+// it moves no output.
+TEST(BlindPockets, DepthPointFace) {
+  for (const Case& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    AttributedBody body(c.build());
+    Pockets pockets;
+    QVMcPocketRecognizePocketsFromFace(body.At(c.bottom), Options(c.side), pockets.list);
+    for (int i = 0; i < pockets.list.Count(); ++i) {
+      const QVUtilPocketFeature u = Described(*pockets.list[i]);
+      const QVPocketParameterizer parameterizer;
+      QVUnitVector axis;
+      ASSERT_EQ(parameterizer.GetPocketAxis(u, axis), 1);
+      double depth = 0.0, depthWithFace = 0.0;
+      QVPosition p1, p2, q1, q2;
+      QVFACE face;
+      ASSERT_EQ(parameterizer.GetPocketDepth(u, axis, depth, p1, p2), 1);
+      ASSERT_EQ(parameterizer.GetPocketDepth(u, axis, depthWithFace, q1, q2, &face), 1);
+      EXPECT_EQ(depthWithFace, depth);
+      EXPECT_EQ((q1 - p1).len(), 0.0);
+      EXPECT_EQ(u.GetSharedEndFaces().Find(face), 1);
+      EXPECT_EQ(MILFace(face).IsOnFace(q1, 0), 1);
     }
   }
 }

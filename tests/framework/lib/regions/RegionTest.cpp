@@ -25,11 +25,15 @@ struct Regions {
   int count = 0;
 };
 
-std::unique_ptr<Regions> RegionsOf(const std::vector<QVFACE>& faces) {
+LumoEntList<QVFACE> ListOf(const std::vector<QVFACE>& faces) {
   LumoEntList<QVFACE> l;
   for (const QVFACE& f : faces) l.Add(f);
+  return l;
+}
+
+std::unique_ptr<Regions> RegionsOf(const std::vector<QVFACE>& faces) {
   auto r = std::make_unique<Regions>();
-  r->count = CreateRegions(l, r->list);
+  r->count = CreateRegions(ListOf(faces), r->list);
   return r;
 }
 
@@ -115,6 +119,32 @@ TEST(CreateRegions, NoLiveFaceGivesNoRegion) {
   EXPECT_EQ(CreateRegions(LumoEntList<QVFACE>(), out), 0);
   EXPECT_EQ(CreateRegions(Faces({QVFACE(), QVFACE()}), out), 0);
   EXPECT_EQ(out.Count(), 0);
+}
+
+// CountRegions answers the count of CreateRegions: separate plates, an L, a non-manifold
+// junction, a face with a hole (the face it does not walk), no live face.
+TEST(CountRegions, AsManyAsCreateRegionsMakes) {
+  struct Case {
+    const char* name;
+    TopoDS_Shape shape;
+    int regions;
+  };
+  const Case cases[] = {
+      {"separate plates", lt::Compound({fx::Plate(), lt::Box(gp_Pnt(50, 0, 0), gp_Pnt(90, 30, 1))}),
+       2},
+      {"L profile", fx::LProfile(), 1},
+      {"T junction", TJunction(), 3},
+      {"washer beside a plate",
+       lt::Compound({Washer(), lt::Box(gp_Pnt(50, 0, 0), gp_Pnt(90, 30, 1))}), 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QVHostBody body = fx::Body(c.shape);
+    const std::vector<QVFACE> faces = lt::AllFaces(body.get());
+    EXPECT_EQ(CountRegions(ListOf(faces)), c.regions);
+    EXPECT_EQ(RegionsOf(faces)->count, c.regions);
+  }
+  EXPECT_EQ(CountRegions(Faces({QVFACE(), QVFACE()})), 0);
 }
 
 // A failed node allocation ends CreateRegions with std::bad_alloc; the regions that reached
