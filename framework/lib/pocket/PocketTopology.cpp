@@ -8,8 +8,6 @@
 namespace qv {
 namespace {
 
-QVCOEDGE HandleOf(CoedgeRec* c) { return QVCOEDGE(static_cast<EntityRec*>(c)); }
-
 bool AnyIn(const LumoEntList<QVFACE>& list, const FaceSet& faces) {
   for (int i = 0; i < list.Count(); ++i)
     if (faces.count(FaceRecOf(list[i]))) return true;

@@ -6,6 +6,7 @@
 
 #include "framework/mil/BodyContext_occt.h"
 #include "framework/mil/QVHandles.h"
+#include "framework/util/QVCodes.h"
 
 class CflFeature;
 
@@ -13,12 +14,16 @@ namespace qv {
 
 using FaceSet = std::unordered_set<const FaceRec*>;
 
-inline QVFACE HandleOf(FaceRec* f) { return QVFACE(static_cast<EntityRec*>(f)); }
+inline QVFACE HandleOf(FaceRec* f) { return QVFACE(f); }
+inline QVCOEDGE HandleOf(CoedgeRec* c) { return QVCOEDGE(c); }
+inline QVLOOP HandleOf(LoopRec* l) { return QVLOOP(l); }
 // The face across the coedge (null on a free edge, the face itself across a seam).
 FaceRec* FaceAcross(const CoedgeRec* c);
 // Convexity code of the coedge's edge between its face and the face across.
 int ConvexityOf(CoedgeRec* c);
-inline bool IsSmoothCode(int code) { return code == 2 || code == 3 || code == 4; }
+inline bool IsSmoothCode(int code) {
+  return code == QV_SMOOTH_CONVEX || code == QV_SMOOTH_CONCAVE || code == QV_SMOOTH_NEUTRAL;
+}
 
 // The fillet feature named by the face's fillet attribute, or null.
 CflFeature* FilletOf(FaceRec* f);

@@ -56,11 +56,10 @@ McThroughPocketClue* NewClue(qv::FaceRec* f0, qv::LoopRec* loop, const qv::Throu
   McThroughPocketClue* clue = new (memory) McThroughPocketClue;
   std::unique_ptr<McThroughPocketClue, void (*)(McThroughPocketClue*)> held(clue, DeleteClue);
   clue->face = qv::HandleOf(f0);
-  clue->loop = QVLOOP(static_cast<qv::EntityRec*>(loop));
+  clue->loop = qv::HandleOf(loop);
   for (qv::FaceRec* f : walk.walked) clue->walkedFaces.Add(qv::HandleOf(f));
   for (qv::FaceRec* f : walk.farEnd) clue->farEndFaces.Add(qv::HandleOf(f));
-  for (qv::CoedgeRec* c : loop->coedges)
-    clue->topCoedges.Add(QVCOEDGE(static_cast<qv::EntityRec*>(c)));
+  for (qv::CoedgeRec* c : loop->coedges) clue->topCoedges.Add(qv::HandleOf(c));
   return held.release();
 }
 
