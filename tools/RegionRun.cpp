@@ -74,8 +74,10 @@ int RegionRun::RegionOf(const ZQVFeature& feature) const {
   feature.GetLateralEntities(lists[2]);
   feature.GetOtherEntities(lists[3]);
   for (const LumoList<ZQVEntity*>& list : lists)
-    for (int i = 0; i < list.Count(); ++i)
-      if (list[i] && RegionOf(*list[i]) >= 0) return RegionOf(*list[i]);
+    for (int i = 0; i < list.Count(); ++i) {
+      const int region = list[i] ? RegionOf(*list[i]) : -1;
+      if (region >= 0) return region;
+    }
   return -1;
 }
 
