@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <BRepGProp.hxx>
 #include <BRepTools.hxx>
-#include <GProp_GProps.hxx>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -18,6 +16,7 @@
 #include "tests/fixtures/ChamferBodies.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/fixtures/ScratchFiles.h"
+#include "tests/fixtures/ShapeMeasures.h"
 #include "tests/tools/ToolRun.h"
 
 namespace {
@@ -78,9 +77,8 @@ TEST_F(ChamferCommand, WritesTheSuppressedBodyAsStepOrBrep) {
     LumoEntList<QVFACE> faces;
     MOD_BODY(sharp.get()).all_faces(faces);
     EXPECT_EQ(faces.Count(), 6) << name;
-    GProp_GProps g;
-    BRepGProp::VolumeProperties(qv::ShapeOf(sharp.get()), g);
-    EXPECT_NEAR(g.Mass(), kPlate.Volume(), 1e-6 * kPlate.Volume()) << name;
+    EXPECT_NEAR(fx::VolumeOf(qv::ShapeOf(sharp.get())), kPlate.Volume(), 1e-6 * kPlate.Volume())
+        << name;
   }
 }
 

@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <BRepCheck_Analyzer.hxx>
-#include <BRepGProp.hxx>
-#include <GProp_GProps.hxx>
 
 #include "tests/fixtures/MixedStampPlate.h"
+#include "tests/fixtures/ShapeMeasures.h"
 #include "tests/fixtures/StampBodies.h"
 #include "tests/stamps/pipeline/PipelineRun.h"
 
@@ -18,10 +17,8 @@ TEST(MixedStampPlate, EachStampOnceOfItsKindRestingOnThePlatesWall) {
   ASSERT_TRUE(BRepCheck_Analyzer(shell).IsValid());
   const TopoDS_Shape solid = fx::ThickenedStamp(shell);
   ASSERT_TRUE(BRepCheck_Analyzer(solid).IsValid());
-  GProp_GProps area, volume;
-  BRepGProp::SurfaceProperties(shell, area);
-  BRepGProp::VolumeProperties(solid, volume);
-  ASSERT_NEAR(area.Mass(), volume.Mass(), 0.01 * area.Mass()) << "the shell's area times 1";
+  const double area = fx::AreaOf(shell);
+  ASSERT_NEAR(area, fx::VolumeOf(solid), 0.01 * area) << "the shell's area times 1";
 
   // Bridge, bead, emboss, dimple, louver, flanged hole.
   const ZQVFeatureType kinds[6] = {ZQV_FEATURE_BRIDGE_STAMP,  ZQV_FEATURE_BEAD_STAMP,

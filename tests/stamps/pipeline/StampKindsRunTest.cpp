@@ -5,11 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <BRepCheck_Analyzer.hxx>
-#include <BRepGProp.hxx>
-#include <GProp_GProps.hxx>
 #include <functional>
 
 #include "tests/fixtures/BeadRibFixtures.h"
+#include "tests/fixtures/ShapeMeasures.h"
 #include "tests/fixtures/StampBodies.h"
 #include "tests/fixtures/StampKinds.h"
 #include "tests/fixtures/StampedL.h"
@@ -175,9 +174,7 @@ TEST(StampKindsRun, RingGrooveIsOneCurveStampBetweenThePlateAndItsIsland) {
 TEST(StampKindsRun, LWithADimpleOnEachLegGivesAStampOnEachLegsWall) {
   const TopoDS_Shape shape = fx::StampedL();
   ASSERT_TRUE(BRepCheck_Analyzer(shape).IsValid());
-  GProp_GProps props;
-  BRepGProp::VolumeProperties(shape, props);
-  ASSERT_NEAR(fx::StampedLVolume(), props.Mass(), 1e-6 * fx::StampedLVolume());
+  ASSERT_NEAR(fx::StampedLVolume(), fx::VolumeOf(shape), 1e-6 * fx::StampedLVolume());
 
   QVHostBody holder = fx::Body(shape);
   const QVBODY body = holder.get();

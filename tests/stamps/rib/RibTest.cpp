@@ -63,6 +63,8 @@ TEST(RibClues, GrooveOnAFlatPlateIsFramedByTheTopOnBothSides) {
   ZQVRibRecognizer::FindRibClues(scope.SheetFaces(), scope.clues);
   const ZQVStampClue* clue = ClueOf(scope.clues, scope.At(kPlateGroove));
   ASSERT_NE(clue, nullptr);
+  EXPECT_EQ(clue->GetStampType(), 24);
+  EXPECT_EQ(clue->GetDirection(), 1);
   EXPECT_TRUE(st::SameFaces(clue->GetTopFaces(), scope.Faces({kPlateTop, kPlateTopBeyond})));
 }
 
