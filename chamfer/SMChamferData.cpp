@@ -18,7 +18,6 @@ SMChamferData::SMChamferData(CflChain* chain) : chain_(chain) {
 }
 
 SMChamferData::~SMChamferData() {
-  chain_ = nullptr;
   for (LumoList<ZQVEntity*>* list :
        {&edges_, &faces_, &supportFaces1_, &supportFaces2_, &retiredEdges_})
     ZQVUtil::DeleteEntities(*list);

@@ -10,7 +10,7 @@ SMChamferFeature::SMChamferFeature(const SMChamferFeature& other) = default;
 
 SMChamferFeature& SMChamferFeature::operator=(const SMChamferFeature& other) = default;
 
-SMChamferFeature::~SMChamferFeature() { data_.reset(); }
+SMChamferFeature::~SMChamferFeature() = default;
 
 namespace {
 using ListGetter = const LumoList<ZQVEntity*>& (SMChamferData::*)() const;

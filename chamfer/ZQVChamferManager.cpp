@@ -17,22 +17,14 @@ ZQVChamferManager::ZQVChamferManager(const ZQVChamferManager& other) = default;
 
 ZQVChamferManager& ZQVChamferManager::operator=(const ZQVChamferManager& other) = default;
 
-ZQVChamferManager::~ZQVChamferManager() {
-  journal_ = nullptr;
-  wallThickness_ = 0.0;
-  features_.Clear();
-  owner_.reset();
-}
+ZQVChamferManager::~ZQVChamferManager() = default;
 
 int ZQVChamferManager::RecognizeChamfer() {
   LumoList<CflChain*> chains;
   return FindChains(chains) ? BuildFeatures(chains) : 0;
 }
 
-KalVrmJournalList* ZQVChamferManager::GetJournal() {
-  journal_ = journal;
-  return journal_;
-}
+KalVrmJournalList* ZQVChamferManager::GetJournal() { return journal; }
 
 // The chains of the chamfers the filter keeps, handed to the owner with their chamfers.
 bool ZQVChamferManager::FindChains(LumoList<CflChain*>& chains) {

@@ -64,7 +64,6 @@ class ZQV_API ZQVChamferManager {
   LumoList<SMChamferFeature*> features_;
   QVBODY body_;
   QVBODY suppressedBody_;
-  KalVrmJournalList* journal_ = nullptr;
   double wallThickness_ = 0.0;
   std::shared_ptr<ZQVChamferOwner> owner_;
 };

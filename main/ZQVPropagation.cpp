@@ -271,7 +271,7 @@ int ZQVMainRecognizer::RecognizeStamps(const FaceList& supportFaces, FeatureList
   if (!group_ || mode == ZQV_FEAT_RECOG_OFF) return 0;
   FaceList clue, excluded;
   options_.GetClueFaces(ZQV_FEATURE_STAMP, clue, excluded);
-  if (mode == 2 && clue.Count() == 0) return 0;
+  if (mode == ZQV_FEAT_RECOG_CLUE_FACES_ONLY && clue.Count() == 0) return 0;
   ZQVStampRecognizer recognizer(options_);
   recognizer.SetRegionFaces(GetRegionFaces());
   ZQVDump::ShowFacesLabelled("SupportFaceList: ", supportFaces, 3, 1);
