@@ -5,6 +5,8 @@
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/QVMergedFace.h"
 #include "framework/lib/QVSweepParameterizer.h"
+#include "framework/lib/cfl/CflEdgeShape.h"
+#include "framework/util/QVCodes.h"
 #include "interface/ZQVProgress.h"
 #include "stamps/ZQVBeadStampRecognizer.h"
 #include "stamps/ZQVStampClue.h"
@@ -13,8 +15,6 @@
 namespace {
 
 using FaceList = ZQVBeadStampRecognizer::FaceList;
-
-constexpr int kCylinder = 1, kTorus = 3, kPlane = 0, kChamferShape = 3;
 
 // The top faces of a clue grown from the seed over the region, or an empty list when the seed
 // yields no clue.
@@ -85,7 +85,8 @@ void ZQVBeadStampRecognizer::SelectCandidateFaces(const FaceList& faces, int pro
     const MOD_FACE face = faces[i];
     const int kind = face.analytic_type();
     int direction = 0;
-    if (kind == kCylinder || kind == kTorus || sweep.FindSweepDirection(faces[i], direction))
+    if (kind == QV_SURFACE_CYLINDER_OR_CONE || kind == QV_SURFACE_TORUS ||
+        sweep.FindSweepDirection(faces[i], direction))
       out.AddUnique(faces[i]);
   }
   RemoveSimilarNeighbourCandidates(out);
@@ -111,7 +112,7 @@ void ZQVBeadStampRecognizer::RemoveCflCandidates(FaceList& candidates, int protr
   for (int i = 0; i < fillets.Count(); ++i) {
     int kind = 0, value = 0;
     ZQVUtil::GetCflShapeKindAndValue(fillets[i], kind, value);
-    if (!ZQVStampUtil::CheckCflShapeValue(fillets[i], protrusion) || kind == kChamferShape)
+    if (!ZQVStampUtil::CheckCflShapeValue(fillets[i], protrusion) || kind == CFL_CHAMFER)
       candidates.Remove(fillets[i]);
   }
 }
@@ -122,8 +123,8 @@ void ZQVBeadStampRecognizer::RemoveCandidatesBySurfaceKind(FaceList& candidates)
     const MILFace face = candidates[i];
     int kind = 5;
     face.surf_type(kind);
-    if (kind == kPlane) removed.Add(candidates[i]);
-    if (kind != kTorus) continue;
+    if (kind == QV_SURFACE_PLANE) removed.Add(candidates[i]);
+    if (kind != QV_SURFACE_TORUS) continue;
     QVMergedFace* merged = CreateMergedFace(candidates[i]);
     if (!merged) continue;
     // The merged face's own surface, when there is one, speaks for the pieces.

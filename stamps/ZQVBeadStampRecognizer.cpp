@@ -7,13 +7,12 @@
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/QVRegion.h"
 #include "framework/mil/MODCoedge.h"
+#include "framework/util/QVCodes.h"
 #include "stamps/ZQVStampUtil.h"
 
 namespace {
 
 using FaceList = ZQVBeadStampRecognizer::FaceList;
-
-constexpr int kPlane = 0, kSharpConvex = 0, kUndetermined = 8;
 
 int CommonEdgeConvexity(const MOD_FACE& a, const MOD_FACE& b) {
   return a.find_common_coedge(b).edge_mid_convexity();
@@ -33,8 +32,8 @@ bool ChainHoldsAnyOf(const MOD_FACE& face, const FaceList& faces) {
 bool JoinsBead(const MOD_FACE& face, const FaceList& bead) {
   for (int i = 0; i < bead.Count(); ++i) {
     const int code = CommonEdgeConvexity(bead[i], face);
-    if (code != kSharpConvex && code != kUndetermined) return true;
-    if (code == kSharpConvex && ChainHoldsAnyOf(bead[i], bead)) return true;
+    if (code != QV_SHARP_CONVEX && code != QV_CONVEXITY_UNDETERMINED) return true;
+    if (code == QV_SHARP_CONVEX && ChainHoldsAnyOf(bead[i], bead)) return true;
   }
   return false;
 }
@@ -46,7 +45,7 @@ int ZQVBeadStampRecognizer::RecognizeBeadStamp(const MOD_FACE& bottom, FaceList&
                                                ZQVFeatureData** out) {
   ZQVTopFaceRecognizer* classes = ZQVTopFaceRecognizer::GetInstance();
   if (topFaces.Count() == 0 || !classes || !out) return 0;
-  if (classes->GetFaceProperty(bottom).surfaceType == kPlane) return 0;
+  if (classes->GetFaceProperty(bottom).surfaceType == QV_KIND_PLANE) return 0;
   if (!classes->IsSheetBody() && !IsBelowTopFaces(bottom, topFaces)) return 0;
   FaceList bead, border;
   CollectEdgeConnectedFaces(bottom, options.protrusion, bead);
@@ -121,7 +120,7 @@ void ZQVBeadStampRecognizer::ExtendBeadFaces(FaceList& bead, FaceList& border) {
     adjacent.RemoveAll(border);
     for (int i = 0; i < adjacent.Count(); ++i) {
       const MOD_FACE a = adjacent[i];
-      if (bead.Find(a) || classes->GetFaceProperty(a).surfaceType == kPlane) continue;
+      if (bead.Find(a) || classes->GetFaceProperty(a).surfaceType == QV_KIND_PLANE) continue;
       if (JoinsBead(a, bead)) {
         bead.AddUnique(a);
         changed = true;
@@ -170,7 +169,7 @@ void ZQVBeadStampRecognizer::PruneBorderFillets(const FaceList& bead, FaceList& 
     const MOD_FACE fillet = border[i];
     bool sharp = false;
     for (int j = 0; j < bead.Count() && !sharp; ++j)
-      sharp = CommonEdgeConvexity(bead[j], fillet) == kSharpConvex;
+      sharp = CommonEdgeConvexity(bead[j], fillet) == QV_SHARP_CONVEX;
     if (sharp || (!near.Find(fillet) && !ChainHoldsAnyOf(fillet, border))) dropped.Add(fillet);
   }
   border.RemoveAll(dropped);

@@ -7,6 +7,7 @@
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/QVRegion.h"
 #include "framework/lib/cfl/Cfl.h"
+#include "framework/lib/cfl/CflEdgeShape.h"
 #include "framework/lib/cfl/CflFeature.h"
 #include "framework/mil/MODCoedge.h"
 #include "framework/mil/MODEdge.h"
@@ -18,8 +19,6 @@ namespace {
 
 using FaceList = ZQVBeadStampRecognizer::FaceList;
 using EdgeList = LumoEntList<QVEDGE>;
-
-constexpr int kPlane = 0, kCircle = 1, kChamferShape = 3;
 
 int SurfaceKind(const MOD_FACE& face) {
   int kind = QV_SURFACE_PRESET;
@@ -54,7 +53,7 @@ int ZQVBeadStampRecognizer::ValidateBead(const MOD_FACE& bottom, const FaceList&
 
 int ZQVBeadStampRecognizer::HasNoPlanarFace(const FaceList& bead) {
   for (int i = 0; i < bead.Count(); ++i)
-    if (SurfaceKind(bead[i]) == kPlane) return 0;
+    if (SurfaceKind(bead[i]) == QV_SURFACE_PLANE) return 0;
   return 1;
 }
 
@@ -92,7 +91,7 @@ int ZQVBeadStampRecognizer::HasNonUniformCircularRim(const FaceList& all,
   double firstRadius = 0.0;
   for (int i = 0; i < rim.Count(); ++i) {
     const MILEdge edge = rim[i];
-    if (edge.analytic_type() != kCircle) return 1;
+    if (edge.analytic_type() != QV_CURVE_CIRCLE) return 1;
     QVPosition centre;
     QVUnitVector normal;
     double radius = 0.0;
@@ -116,7 +115,7 @@ int ZQVBeadStampRecognizer::CheckSeedRegionBoundary(const MOD_FACE& bottom, cons
   const int single = regions.Count() == 1;
   DeleteRegions(regions);
   for (int i = 0; i < turns.Count(); ++i)
-    if (MOD_EDGE(turns[i]).analytic_type() != kCircle) return 0;
+    if (MOD_EDGE(turns[i]).analytic_type() != QV_CURVE_CIRCLE) return 0;
   return single;
 }
 
@@ -179,7 +178,7 @@ void ZQVBeadStampRecognizer::RemoveKind3CflFeatures(FilletList& fillets) {
   FilletList chamfers;
   for (int i = 0; i < fillets.Count(); ++i) {
     const CflEdgeShape* shape = fillets[i] ? fillets[i]->GetShape() : nullptr;
-    if (shape && shape->kind() == kChamferShape) chamfers.Add(fillets[i]);
+    if (shape && shape->kind() == CFL_CHAMFER) chamfers.Add(fillets[i]);
   }
   fillets.RemoveAll(chamfers);
 }

@@ -5,11 +5,10 @@
 #include "framework/lib/QVMergedFace.h"
 #include "framework/mil/MODCoedge.h"
 #include "framework/mil/MODEdge.h"
+#include "framework/util/QVCodes.h"
 #include "stamps/ZQVBridgeStampRecognizer.h"
 
 namespace {
-
-constexpr int kLine = 0;  // curve type of straight edges
 
 QVUnitVector LineDirection(const MOD_COEDGE& coedge) {
   QVPosition root;
@@ -76,14 +75,14 @@ int ZQVBridgeStampRecognizer::AreCoedgeSetsLinked(const CoedgeList& first,
 
 int ZQVBridgeStampRecognizer::IsLinkedByStraightRun(const MOD_COEDGE& start,
                                                     const CoedgeList& target, int forward) {
-  if (start.IsNull() || start.curve_type() != kLine) return 0;
+  if (start.IsNull() || start.curve_type() != QV_CURVE_LINE) return 0;
   MOD_COEDGE current = start;
   for (;;) {
     const QVUnitVector direction = LineDirection(current);
     current = forward ? current.next() : current.previous();
     if (target.Find(current.entity())) return 1;
     // A loop of parallel lines would bring the run back to its start.
-    if (current == start || current.curve_type() != kLine) return 0;
+    if (current == start || current.curve_type() != QV_CURVE_LINE) return 0;
     if (!parallel(LineDirection(current), direction)) return 0;
   }
 }

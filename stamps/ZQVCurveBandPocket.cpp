@@ -7,13 +7,11 @@
 #include "framework/lib/pocket/QVMcPocket.h"
 #include "framework/mil/MODCoedge.h"
 #include "framework/mil/MODEdge.h"
+#include "framework/util/QVCodes.h"
 #include "stamps/ZQVCurveStampRecognizer.h"
 #include "stamps/ZQVStampUtil.h"
 
 namespace {
-
-constexpr int kCylinder = 1;  // analytic surface kind of cylinders and cones
-constexpr int kCircle = 1;    // analytic curve kind of circles and arcs
 
 bool Within(double a, double b, double tol) { return std::abs(a - b) < tol; }
 
@@ -92,7 +90,8 @@ int ZQVCurveStampRecognizer::HaveSameCylinderParams(const FaceList& shellFaces) 
   if (shellFaces.Count() == 0) return 0;
   FaceList cylinders;
   for (int i = 0; i < shellFaces.Count(); ++i)
-    if (MOD_FACE(shellFaces[i]).analytic_type() == kCylinder) cylinders.Add(shellFaces[i]);
+    if (MOD_FACE(shellFaces[i]).analytic_type() == QV_SURFACE_CYLINDER_OR_CONE)
+      cylinders.Add(shellFaces[i]);
   for (int i = 0; i < cylinders.Count(); ++i)
     for (int k = i + 1; k < cylinders.Count(); ++k) {
       const ConeParams a = ConeOf(cylinders[i]), b = ConeOf(cylinders[k]);
@@ -107,7 +106,8 @@ ZQVCurveStampRecognizer::EdgeList ZQVCurveStampRecognizer::GetBottomBoundaryEdge
     const FaceList& filletFaces) {
   FaceList flat;
   for (int i = 0; i < shellFaces.Count(); ++i)
-    if (MOD_FACE(shellFaces[i]).analytic_type() != kCylinder) flat.Add(shellFaces[i]);
+    if (MOD_FACE(shellFaces[i]).analytic_type() != QV_SURFACE_CYLINDER_OR_CONE)
+      flat.Add(shellFaces[i]);
   EdgeList edges;
   if (endFaces.Count() == 0 || topFaces.Count() == 0) return edges;
   const MOD_FACE e0(endFaces[0]), t0(topFaces[0]);
@@ -124,7 +124,7 @@ ZQVCurveStampRecognizer::EdgeList ZQVCurveStampRecognizer::GetBottomBoundaryEdge
   EdgeList common;
   ZQVUtil::GetCommonEdges(endFaces, shellFaces, common);
   for (int i = 0; i < common.Count(); ++i)
-    if (MOD_EDGE(common[i]).analytic_type() != kCircle) edges.Add(common[i]);
+    if (MOD_EDGE(common[i]).analytic_type() != QV_CURVE_CIRCLE) edges.Add(common[i]);
   return edges;
 }
 

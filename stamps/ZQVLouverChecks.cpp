@@ -14,7 +14,6 @@
 namespace {
 
 using FilletList = LumoList<CflFeature*>;
-constexpr int kLine = 0;  // analytic curve kind of straight edges
 
 // The six fillet lists of the data.
 struct LouverFillets {
@@ -40,7 +39,7 @@ bool AreRegularOutlineEdges(const LumoEntList<QVEDGE>& edges) {
   QVUnitVector reference = QVNullVector;
   for (int i = 0; i < edges.Count(); ++i) {
     const MOD_EDGE edge(edges[i]);
-    if (edge.analytic_type() != kLine) return false;
+    if (edge.analytic_type() != QV_CURVE_LINE) return false;
     QVPosition root;
     QVUnitVector direction;
     edge.getAnalyticLineParams(root, direction);

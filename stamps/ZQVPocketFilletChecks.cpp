@@ -2,6 +2,7 @@
 // walls are filleted alike, whether the fillets at the floor turn one way, and whether every
 // fillet is enclosed between the floor and the sheet or by other fillets.
 #include "foundation/ZQVUtil.h"
+#include "framework/lib/cfl/CflEdgeShape.h"
 #include "framework/lib/cfl/CflFeature.h"
 #include "framework/mil/MODCoedge.h"
 #include "framework/util/QVCodes.h"
@@ -12,8 +13,6 @@ namespace {
 
 using FaceList = ZQVSurfaceStampRecognizer::FaceList;
 using FilletList = ZQVSurfaceStampRecognizer::FilletList;
-
-constexpr int kChamferShape = 3;
 
 // The fillet's face; null for a null fillet or one without data.
 MOD_FACE FaceOf(const CflFeature* fillet) {
@@ -36,7 +35,7 @@ bool HasChamferNeighbour(const FaceList& neighbours) {
   FilletList recorded;
   ZQVUtil::GetCflFeaturesOfFaces(neighbours, recorded);
   for (int i = 0; i < recorded.Count(); ++i)
-    if (recorded[i] && recorded[i]->GetShape() && recorded[i]->GetShape()->kind() == kChamferShape)
+    if (recorded[i] && recorded[i]->GetShape() && recorded[i]->GetShape()->kind() == CFL_CHAMFER)
       return true;
   return false;
 }

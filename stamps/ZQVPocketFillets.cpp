@@ -4,6 +4,7 @@
 // the pocket owns them and deletes them with itself.
 #include "foundation/ZQVHandOver.h"
 #include "foundation/ZQVUtil.h"
+#include "framework/lib/cfl/CflEdgeShape.h"
 #include "framework/lib/cfl/CflFeature.h"
 #include "framework/lib/pocket/QVMcPocket.h"
 #include "stamps/ZQVSurfaceStampRecognizer.h"
@@ -11,8 +12,6 @@
 namespace {
 
 using FaceList = LumoEntList<QVFACE>;
-
-constexpr int kChamferShape = 3;
 
 // The pocket's feature faces and the faces of its own fillets.
 FaceList PocketFacesWithFillets(const QVMcPocketFeature& pocket) {
@@ -68,7 +67,7 @@ void ZQVSurfaceStampRecognizer::AddChainCflFace(const MOD_FACE& face, const MOD_
   const CflFeatureFaceAttrib* attribute = QueryCflFeatureFaceAttrib(filletFace);
   const CflFeature* fillet = attribute ? attribute->GetFeature() : nullptr;
   if (!fillet || !fillet->GetData() || !fillet->GetShape() ||
-      fillet->GetShape()->kind() != kChamferShape)
+      fillet->GetShape()->kind() != CFL_CHAMFER)
     return;
   FaceList chain;
   ZQVUtil::GetCflChainFaces(filletFace, chain);

@@ -5,15 +5,10 @@
 #include "foundation/ZQVHandOver.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/QVRegion.h"
+#include "framework/util/QVCodes.h"
 #include "stamps/ZQVDegenerateClues.h"
 #include "stamps/ZQVPointStampRecognizer.h"
 #include "stamps/ZQVStampKindUtil.h"
-
-namespace {
-// The analytic surface kinds of a degenerate point stamp: its wall and its bottom patch seed.
-constexpr int kCylinder = 1;
-constexpr int kSphere = 2;
-}  // namespace
 
 void ZQVPointStampRecognizer::FindDegeneratePointClues(const FaceList& sheetSideFaces,
                                                        LumoList<ZQVStampClue*>& clues) {
@@ -27,7 +22,7 @@ void ZQVPointStampRecognizer::CreateDegeneratePointRegions(const FaceList& faces
   FaceList used;
   for (int i = 0; i < faces.Count(); ++i) {
     const MOD_FACE seed(faces[i]);
-    if (seed.analytic_type() != kSphere) continue;
+    if (seed.analytic_type() != QV_SURFACE_SPHERE) continue;
     FaceList group;
     ZQVUtil::GetConnectedSimilarFaces(seed, group, 1);
     if (ZQVUtil::IntersectFaceLists(group, used).Count() > 0) continue;
@@ -38,7 +33,9 @@ void ZQVPointStampRecognizer::CreateDegeneratePointRegions(const FaceList& faces
 
 void ZQVPointStampRecognizer::CollectRegionTopFaces(QVRegion* region, FaceList& out) {
   if (!region) return;
-  const auto isWall = [](const MOD_FACE& f) { return f.analytic_type() == kCylinder; };
+  const auto isWall = [](const MOD_FACE& f) {
+    return f.analytic_type() == QV_SURFACE_CYLINDER_OR_CONE;
+  };
   FaceList walls, fillets;
   zqv_stamp::CollectFilletsAroundWalls(
       region, isWall, [](const MOD_FACE&) { return true; }, walls, fillets);

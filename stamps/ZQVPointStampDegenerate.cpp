@@ -3,20 +3,17 @@
 #include "analysis/ZQVTopFaceRecognizer.h"
 #include "features/ZQVStampData.h"
 #include "foundation/ZQVUtil.h"
+#include "framework/util/QVCodes.h"
 #include "stamps/ZQVPointStampRecognizer.h"
 #include "stamps/ZQVStampKindUtil.h"
 #include "stamps/ZQVStampUtil.h"
-
-namespace {
-constexpr int kSpherePatch = 2;  // property kind of a degenerate point stamp's bottom patch
-}  // namespace
 
 int ZQVPointStampRecognizer::CollectDegenerateStampFaces(const FaceList& bottomFaces,
                                                          const FaceList& topFaces,
                                                          FaceList& stampFaces) {
   if (!ZQVTopFaceRecognizer::GetInstance()) return 0;
   for (int i = 0; i < bottomFaces.Count(); ++i)
-    if (zqv_stamp::PropertyKind(bottomFaces[i]) != kSpherePatch) return 0;
+    if (zqv_stamp::PropertyKind(bottomFaces[i]) != QV_KIND_SPHERE) return 0;
   FaceList patch = bottomFaces;
   for (int i = 0; i < patch.Count(); ++i) {
     FaceList similar;

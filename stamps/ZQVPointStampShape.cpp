@@ -8,10 +8,6 @@
 #include "stamps/ZQVStampKindUtil.h"
 #include "stamps/ZQVStampUtil.h"
 
-namespace {
-constexpr int kCircle = 1;  // analytic curve kind of circles and arcs
-}  // namespace
-
 LumoEntList<QVFACE> ZQVPointStampRecognizer::WithFilletFaces(const FaceList& faces,
                                                              const LumoList<CflFeature*>& fillets) {
   FaceList out = faces, filletFaces;
@@ -43,7 +39,7 @@ int ZQVPointStampRecognizer::AreCommonEdgesCircular(const FaceList& a, const Fac
   ZQVUtil::GetCommonEdges(outside, b, edges);
   if (edges.Count() == 0) return 0;
   for (int i = 0; i < edges.Count(); ++i)
-    if (MOD_EDGE(edges[i]).analytic_type() != kCircle) return 0;
+    if (MOD_EDGE(edges[i]).analytic_type() != QV_CURVE_CIRCLE) return 0;
   return 1;
 }
 

@@ -6,22 +6,18 @@
 #include "framework/lib/QVRegion.h"
 #include "framework/lib/cfl/CflFeature.h"
 #include "framework/mil/MODCoedge.h"
+#include "framework/util/QVCodes.h"
 #include "interface/ZQVProgress.h"
 #include "stamps/ZQVRibRecognizer.h"
 #include "stamps/ZQVSmoothEdge.h"
 #include "stamps/ZQVStampClue.h"
+#include "stamps/ZQVStampKindUtil.h"
 #include "stamps/ZQVStampUtil.h"
 
 namespace {
 
 using FaceList = ZQVRibRecognizer::FaceList;
 using FeatureList = ZQVRibRecognizer::FeatureList;
-
-constexpr int kPlane = 0, kCylinder = 1;
-
-int PropertyKind(const MOD_FACE& face) {
-  return ZQVTopFaceRecognizer::GetInstance()->GetFaceProperty(face).surfaceType;
-}
 
 // The groups of bends each of whose bends has a face among the faces.
 LumoList<LumoList<ZQVFeatureData*>*> GroupsTouching(
@@ -88,7 +84,7 @@ void ZQVRibRecognizer::SelectRibCandidates(const FaceList& candidates, int flag,
   if (!classes) return;
   for (int i = 0; i < candidates.Count(); ++i) {
     const MILFace face = candidates[i];
-    if (PropertyKind(face) != kCylinder) continue;
+    if (zqv_stamp::PropertyKind(face) != QV_KIND_CYLINDER_OR_CONE) continue;
     if (ZQVStampUtil::CheckCflShapeValue(face, flag)) out.AddUnique(candidates[i]);
     if (ZQVUtil::IsCflFace(face)) continue;
     FaceList adjacent;
@@ -120,7 +116,7 @@ void ZQVRibRecognizer::FindRibTopFaces(const MOD_FACE& bottom, FaceList& out) {
   region.GetAdjacentFacesAndCoedges(around, &coedges);
   for (int i = 0; i < coedges.Count(); ++i) {
     const MOD_FACE p = MOD_COEDGE(coedges[i]).owner_face_partner();
-    if (!p.IsNull() && PropertyKind(p) == kPlane && !bottom.IsAdjacent(p) &&
+    if (!p.IsNull() && zqv_stamp::PropertyKind(p) == QV_KIND_PLANE && !bottom.IsAdjacent(p) &&
         ZQVUtil::IsTopOrBottomFace(p))
       out.AddUnique(p);
   }
@@ -135,7 +131,7 @@ void ZQVRibRecognizer::FindDirectRibTopFaces(const MOD_FACE& bottom, FaceList& o
   FaceList adjacent, planes;
   MILFace(bottom).GetAdjFaces(adjacent);
   for (int i = 0; i < adjacent.Count(); ++i)
-    if (PropertyKind(adjacent[i]) == kPlane) planes.Add(adjacent[i]);
+    if (zqv_stamp::PropertyKind(adjacent[i]) == QV_KIND_PLANE) planes.Add(adjacent[i]);
   MILEntList coedges;
   ZQVUtil::GetCommonCoedgesWithFaces(bottom, planes, coedges);
   for (int i = 0; i < coedges.Count(); ++i) {

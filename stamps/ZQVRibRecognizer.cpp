@@ -11,14 +11,13 @@
 #include "framework/lib/cfl/CflFeature.h"
 #include "framework/mil/MODCoedge.h"
 #include "framework/mil/MODEdge.h"
+#include "framework/util/QVCodes.h"
 #include "stamps/ZQVSmoothEdge.h"
 #include "stamps/ZQVStampUtil.h"
 
 namespace {
 
 using FaceList = ZQVRibRecognizer::FaceList;
-
-constexpr int kPlane = 0, kCylinder = 1, kLine = 0;
 
 // The coedges of the face on the edges it shares with the faces, as coedges.
 LumoEntList<QVCOEDGE> CommonCoedges(const MOD_FACE& face, const FaceList& faces) {
@@ -54,7 +53,8 @@ int ZQVRibRecognizer::RecognizeRibFromClue(const MOD_FACE& bottom, const FaceLis
 
 int ZQVRibRecognizer::CheckBottomFace(const MOD_FACE& bottom) {
   ZQVTopFaceRecognizer* classes = ZQVTopFaceRecognizer::GetInstance();
-  if (!classes || classes->GetFaceProperty(bottom).surfaceType != kCylinder) return 0;
+  if (!classes || classes->GetFaceProperty(bottom).surfaceType != QV_KIND_CYLINDER_OR_CONE)
+    return 0;
   // Cones share the cylinders' kind; a rib grows from a cylinder.
   QVPosition root;
   double radius = 0.0, halfAngle = 0.0;
@@ -65,13 +65,14 @@ int ZQVRibRecognizer::CheckBottomFace(const MOD_FACE& bottom) {
   MILFace(bottom).GetAdjFaces(adjacent);
   for (int i = 0; i < adjacent.Count(); ++i) {
     const int kind = classes->GetFaceProperty(adjacent[i]).surfaceType;
-    if (kind == kPlane) planarNeighbours_.AddUnique(adjacent[i]);
-    if (kind == kCylinder) cylindricalNeighbours_.AddUnique(adjacent[i]);
+    if (kind == QV_KIND_PLANE) planarNeighbours_.AddUnique(adjacent[i]);
+    if (kind == QV_KIND_CYLINDER_OR_CONE) cylindricalNeighbours_.AddUnique(adjacent[i]);
   }
   const LumoEntList<QVCOEDGE> coedges = CommonCoedges(bottom, planarNeighbours_);
   for (int i = 0; i < coedges.Count(); ++i) {
     const MOD_COEDGE coedge = coedges[i];
-    if (IsSmoothCoedge(coedge) && MILCurve(QVEDGE(coedge.edge())).GetType() != kLine) return 0;
+    if (IsSmoothCoedge(coedge) && MILCurve(QVEDGE(coedge.edge())).GetType() != QV_CURVE_LINE)
+      return 0;
   }
   return 1;
 }
@@ -80,7 +81,7 @@ int ZQVRibRecognizer::AreTopFacesPlanar(const FaceList& topFaces) {
   ZQVTopFaceRecognizer* classes = ZQVTopFaceRecognizer::GetInstance();
   if (!classes || topFaces.Count() == 0) return 0;
   for (int i = 0; i < topFaces.Count(); ++i)
-    if (classes->GetFaceProperty(topFaces[i]).surfaceType != kPlane) return 0;
+    if (classes->GetFaceProperty(topFaces[i]).surfaceType != QV_KIND_PLANE) return 0;
   return 1;
 }
 
@@ -140,7 +141,7 @@ int ZQVRibRecognizer::ExtendRibFaces(const QVRegion& region, FaceList& out) {
   FaceList around;
   region.GetAdjacentFacesAndCoedges(around, nullptr);
   for (int i = 0; i < around.Count(); ++i)
-    if (classes->GetFaceProperty(around[i]).surfaceType == kPlane) return 1;
+    if (classes->GetFaceProperty(around[i]).surfaceType == QV_KIND_PLANE) return 1;
   FaceList bends, splines, tori;  // each query replaces its output
   classes->GetNullRadiusBendFaces(bends);
   classes->GetNullRadiusSplineFaces(splines);

@@ -7,14 +7,13 @@
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/QVRegion.h"
 #include "framework/lib/cfl/CflFeature.h"
+#include "framework/util/QVCodes.h"
 #include "stamps/ZQVRibRecognizer.h"
 
 namespace {
 
 using FaceList = ZQVRibRecognizer::FaceList;
 using FilletList = LumoList<CflFeature*>;
-
-constexpr int kPlane = 0, kCylinder = 1;
 
 FilletList FilletsOf(const FaceList& faces) {
   FilletList fillets;
@@ -67,7 +66,7 @@ bool CrossesBend(const FaceList& side) {
   FaceList around, planes, fillets, walls, between;
   QVRegion(side).GetAdjacentFacesAndCoedges(around, nullptr);
   for (int i = 0; i < around.Count(); ++i) {
-    if (classes->GetFaceProperty(around[i]).surfaceType == kPlane)
+    if (classes->GetFaceProperty(around[i]).surfaceType == QV_KIND_PLANE)
       planes.Add(around[i]);
     else if (ZQVUtil::IsCflFace(around[i]))
       fillets.AddUnique(around[i]);
@@ -141,8 +140,9 @@ int ZQVRibRecognizer::CheckSideFilletShapes(const MOD_FACE& bottom, const ZQVFea
                                    : ZQVUtil::IsCflShapeValueOne(fillets[0]) != 0;
   for (int i = 0; i < fillets.Count(); ++i) {
     const MOD_FACE f = fillets[i];
-    if (bottomFillet && (f == bottom || (bottom.IsAdjacent(f) &&
-                                         classes->GetFaceProperty(f).surfaceType == kCylinder)))
+    if (bottomFillet &&
+        (f == bottom || (bottom.IsAdjacent(f) &&
+                         classes->GetFaceProperty(f).surfaceType == QV_KIND_CYLINDER_OR_CONE)))
       continue;
     if ((ZQVUtil::IsCflShapeValueOne(f) != 0) != wanted) return 0;
   }
