@@ -63,24 +63,29 @@ int ZQVTopFaceRecognizer::FindOppositeFacesWith(FaceList* opposite, const MOD_FA
 }
 
 // The four branches in order; a branch whose offset test passed but whose overlap was not
-// confirmed records the pair as unconfirmed and hands on to the next branch.
+// confirmed records the pair as unconfirmed and hands on to the next branch. The last two
+// branches ask the same free-form offset test, which is therefore run once.
 int ZQVTopFaceRecognizer::TestOppositeCandidate(const MOD_FACE& face, const MOD_FACE& candidate,
                                                 bool relaxed) {
   if (IsPlanarOppositePairWith(face, candidate, relaxed)) return 1;
   if (face.IsNull() || candidate.IsNull()) return 0;
   const double t = thickness_;
+  int freeForm = -1;
+  const auto isFreeFormPair = [&] {
+    if (freeForm < 0) freeForm = IsFreeFormOffsetPairWith(face, candidate, t, relaxed);
+    return freeForm;
+  };
   if (IsFilletFacePair(face, candidate) && AreCoaxialFaces(face, candidate, t) &&
       IsConicalOffsetPairWith(face, candidate, t, relaxed)) {
     if (ConfirmOverlapEitherWay(face, candidate)) return 1;
     AddUnconfirmedOppositePair(face, candidate);
   }
   if (AreCompatibleSurfaceKinds(face, candidate) && AreCoaxialFaces(face, candidate, t) &&
-      IsFreeFormOffsetPairWith(face, candidate, t, relaxed)) {
+      isFreeFormPair()) {
     if (ConfirmOverlapEitherWay(face, candidate)) return 1;
     AddUnconfirmedOppositePair(face, candidate);
   }
-  if (IsKindOneThreePair(face, candidate) &&
-      IsFreeFormOffsetPairWith(face, candidate, t, relaxed)) {
+  if (IsKindOneThreePair(face, candidate) && isFreeFormPair()) {
     if (ConfirmOverlapEitherWay(face, candidate)) return 2;
     AddUnconfirmedOppositePair(face, candidate);
   }

@@ -93,20 +93,32 @@ QVPosition* FarthestFromFirst(const PointList& points) {
   return farthest;
 }
 
-bool IsOnAnyLoop(const MOD_FACE& face, const QVPosition& point) {
-  MILEntList loops;
-  face.all_loops(loops, loops);
-  for (int i = 0; i < loops.Count(); ++i)
-    if (ZQVUtil::IsPointOnLoop(MOD_LOOP(QVLOOP(loops.GetAt(i))), point)) return true;
-  return false;
+} // namespace
+
+// --- the per-face samples
+
+ZQVFaceSamples& ZQVTopFaceRecognizer::GetGridSamplesCached(const MOD_FACE& face) {
+  std::unique_ptr<ZQVFaceSamples>& cached = gridSamples_[face.entity()];
+  if (!cached) {
+    OwnedPoints grid;
+    ZQVUtil::GetGridPointsOnFace(face, 4, grid.list);
+    cached.reset(new ZQVFaceSamples(face, grid.list, true));
+  }
+  return *cached;
 }
 
-// On the face, or on its boundary within the edges' own tolerance: an exported edge may lie
-// off its face by more than the face's tolerance, and so may the face's own vertices.
-bool IsOnFaceOrBoundary(const MOD_FACE& face, const QVPosition& point) {
-  return MILFace(face.entity()).IsOnFace(point, 0) || IsOnAnyLoop(face, point);
+ZQVFaceSamples& ZQVTopFaceRecognizer::GetBoundarySamplesCached(const MOD_FACE& face) {
+  std::unique_ptr<ZQVFaceSamples>& cached = boundarySamples_[face.entity()];
+  if (!cached) {
+    OwnedPoints boundary;
+    CollectBoundaryPoints(face, boundary.list);
+    PointList pair;
+    if (boundary.list.Count() > 0)
+      pair.Add(boundary.list[0]).Add(FarthestFromFirst(boundary.list));
+    cached.reset(new ZQVFaceSamples(face, pair, false));
+  }
+  return *cached;
 }
-} // namespace
 
 // --- the offset test
 
@@ -114,26 +126,32 @@ int ZQVTopFaceRecognizer::ArePointsOffsetOnFace(const PointList& points, const M
                                                 const MOD_FACE& b, double thickness,
                                                 double distanceTol, double angleTol,
                                                 PointList& landing) {
+  ZQVFaceSamples samples(a, points, false);
+  return AreSamplesOffsetOnFace(samples, b, thickness, distanceTol, angleTol, landing);
+}
+
+int ZQVTopFaceRecognizer::AreSamplesOffsetOnFace(ZQVFaceSamples& samples, const MOD_FACE& b,
+                                                 double thickness, double distanceTol,
+                                                 double angleTol, PointList& landing) {
   const MOD_SURFACE surfaceB = b.geometry();
   const MILFace faceB(b.entity());
   bool offB = false;
-  int notOnA = 0;
-  for (int i = 0; i < points.Count(); ++i) {
-    const QVPosition* p = points[i];
-    if (!p) continue;
-    if (!offB && p->distance(surfaceB.GetClosestPoint(*p)) > QV_KERN_RESABS) offB = true;
-    const QVPosition q = *p - thickness * a.normal(*p);
+  for (int i = 0; i < samples.Count(); ++i) {
+    if (!samples.HasPoint(i)) continue;
+    const QVPosition& p = samples.Point(i);
+    if (!offB && p.distance(surfaceB.GetClosestPoint(p)) > QV_KERN_RESABS) offB = true;
+    const QVPosition q = p - thickness * samples.Normal(i);
     QVPosition c = surfaceB.GetClosestPoint(q);
-    if (!IsOnFaceOrBoundary(a, *p)) ++notOnA;
     HandOver(new QVPosition(c), landing);
     if ((q - c).len() > distanceTol) {
       c = faceB.GetClosestPointOn(q);
       if ((q - c).len() > distanceTol) return 0;
     }
-    if ((q - *p).angle(c - *p) > angleTol) return 0;
+    if ((q - p).angle(c - p) > angleTol) return 0;
   }
-  // Some point lies off b's surface (a and b are not one surface) and some point lies on a.
-  return offB && notOnA != points.Count() ? 1 : 0;
+  // Some point lies off b's surface (a and b are not one surface) and some point lies on a;
+  // the second, the dearer question, is asked last.
+  return offB && !samples.AllOffFace() ? 1 : 0;
 }
 
 // --- planar pairs
@@ -141,13 +159,10 @@ int ZQVTopFaceRecognizer::ArePointsOffsetOnFace(const PointList& points, const M
 int ZQVTopFaceRecognizer::IsPlanarFaceOffsetTo(const MOD_FACE& a, const MOD_FACE& b,
                                                double thickness, double distanceTol,
                                                double angleTol) {
-  OwnedPoints boundary;
-  CollectBoundaryPoints(a, boundary.list);
-  if (boundary.list.Count() == 0) return 0;
-  PointList pair;
-  pair.Add(boundary.list[0]).Add(FarthestFromFirst(boundary.list));
+  ZQVFaceSamples& boundary = GetBoundarySamplesCached(a);
+  if (boundary.Count() == 0) return 0;
   OwnedPoints landing;
-  return ArePointsOffsetOnFace(pair, a, b, thickness, distanceTol, angleTol, landing.list);
+  return AreSamplesOffsetOnFace(boundary, b, thickness, distanceTol, angleTol, landing.list);
 }
 
 int ZQVTopFaceRecognizer::ArePlanarFacesOffsetWith(const MOD_FACE& a, const MOD_FACE& b,
@@ -192,17 +207,15 @@ int ZQVTopFaceRecognizer::IsPlanarOppositePairRelaxed(const MOD_FACE& a, const M
 int ZQVTopFaceRecognizer::IsConicalOffsetPairWith(const MOD_FACE& a, const MOD_FACE& b,
                                                   double thickness, bool relaxed) {
   const Tolerances tol = TolerancesFor(Family::Conical, relaxed);
-  PointList pa;
-  GetGridPointsCached(pa, a);
   {
     OwnedPoints landing;
-    if (!ArePointsOffsetOnFace(pa, a, b, thickness, tol.distance, tol.angle, landing.list))
+    if (!AreSamplesOffsetOnFace(GetGridSamplesCached(a), b, thickness, tol.distance, tol.angle,
+                                landing.list))
       return 0;
   }
-  PointList pb;
-  GetGridPointsCached(pb, b);
   OwnedPoints landing;
-  return ArePointsOffsetOnFace(pb, b, a, thickness, tol.distance, tol.angle, landing.list);
+  return AreSamplesOffsetOnFace(GetGridSamplesCached(b), a, thickness, tol.distance, tol.angle,
+                                landing.list);
 }
 
 int ZQVTopFaceRecognizer::IsConicalOffsetPair(const MOD_FACE& a, const MOD_FACE& b,
@@ -220,14 +233,12 @@ int ZQVTopFaceRecognizer::IsConicalOffsetPairRelaxed(const MOD_FACE& a, const MO
 int ZQVTopFaceRecognizer::IsFreeFormOffsetPairWith(const MOD_FACE& a, const MOD_FACE& b,
                                                    double thickness, bool relaxed) {
   const Tolerances tol = TolerancesFor(Family::Spline, relaxed);
-  PointList pa, pb;
-  GetGridPointsCached(pa, a);
-  GetGridPointsCached(pb, b);
+  ZQVFaceSamples& pa = GetGridSamplesCached(a);
+  ZQVFaceSamples& pb = GetGridSamplesCached(b);
   OwnedPoints la, lb, lc;
   const bool failA = pa.Count() > 0 &&
-                     !ArePointsOffsetOnFace(pa, a, b, thickness, tol.distance, tol.angle, la.list);
-  const bool failB =
-      !ArePointsOffsetOnFace(pb, b, a, thickness, tol.distance, tol.angle, lb.list);
+                     !AreSamplesOffsetOnFace(pa, b, thickness, tol.distance, tol.angle, la.list);
+  const bool failB = !AreSamplesOffsetOnFace(pb, a, thickness, tol.distance, tol.angle, lb.list);
   if (failA == failB) return failA ? 0 : 1;
   // a passed onto b, b failed onto a: test a's landing points on b back onto a (a face without
   // grid points is accepted as it stands).
@@ -285,7 +296,7 @@ int ZQVTopFaceRecognizer::TestOffsetPointOverlap(const MOD_FACE& a, const MOD_FA
   if (IsPointOnAnyEdge(q, edges)) return 2;
   if (MILFace(b.entity()).IsOnFace(q, 0)) return 1;
   const QVPosition c = b.get_closest_point(q);
-  if (IsOnAnyLoop(b, c)) return 0;
+  if (ZQVFaceSamples::IsOnBoundary(b, c)) return 0;
   const double s = unit(c - point) % unit(q - point);
   if (!ZQVIsNear(std::fabs(s), 1.0, QV_KERN_RESABS)) return 2;
   FaceList clues;

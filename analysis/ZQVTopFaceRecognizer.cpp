@@ -97,9 +97,8 @@ void ZQVTopFaceRecognizer::ReleaseOwnedObjects() {
   topFaces_.Clear();
   bottomFaces_.Clear();
   pointCache_.DeleteValuesAndClear();
-  for (auto* e = gridCache_.First(); e; e = e->next())
-    if (e->value()) DeleteElementsAndClear(*e->value());
-  gridCache_.DeleteValuesAndClear();
+  gridSamples_.Clear();
+  boundarySamples_.Clear();
   topOpposites_.DeleteValuesAndClear();
   bottomOpposites_.DeleteValuesAndClear();
   confirmedOpposites_.DeleteValuesAndClear();
@@ -350,15 +349,6 @@ void ZQVTopFaceRecognizer::GetPointOnFaceCached(QVPosition& out, const MOD_FACE&
   QVPosition*& cached = pointCache_[face.entity()];
   if (!cached) cached = new QVPosition(face.getPointOnFace());
   out = *cached;
-}
-
-void ZQVTopFaceRecognizer::GetGridPointsCached(PointList& out, const MOD_FACE& face) {
-  PointList*& cached = gridCache_[face.entity()];
-  if (!cached) {
-    cached = new PointList;
-    ZQVUtil::GetGridPointsOnFace(face, 4, *cached);
-  }
-  CopyList(*cached, out);
 }
 
 void ZQVTopFaceRecognizer::CollectLoopStartPoints(const MILEntList& loops, PointList& out) {

@@ -20,6 +20,7 @@
 // instance's.
 #include <memory>
 
+#include "analysis/ZQVFaceSamples.h"
 #include "features/ZQVFaceProperty.h"
 #include "foundation/LumoList.h"
 #include "foundation/ZQVBoxGrid.h"
@@ -135,8 +136,12 @@ public:
   // outside a region.
   static int IsPlanarInRegion(const MOD_FACE& face);
   void GetPointOnFaceCached(QVPosition& out, const MOD_FACE& face);
-  // Copies the cached 4 x 4 grid points of the face into out; the cache owns the points.
-  void GetGridPointsCached(PointList& out, const MOD_FACE& face);
+  // The 4 x 4 grid points of the face that lie on it, kept for the region.
+  ZQVFaceSamples& GetGridSamplesCached(const MOD_FACE& face);
+  // The boundary points the planar offset test offsets (the first start point of the face's
+  // inner loops, else of its outer loop, and the one farthest from it), kept for the region;
+  // none when the face has no coedge.
+  ZQVFaceSamples& GetBoundarySamplesCached(const MOD_FACE& face);
   // Appends a new heap position at the start of every coedge of every loop, loop by loop.
   static void CollectLoopStartPoints(const MILEntList& loops, PointList& out);
 
@@ -156,6 +161,9 @@ public:
   int ArePointsOffsetOnFace(const PointList& points, const MOD_FACE& a, const MOD_FACE& b,
                             double thickness, double distanceTol, double angleTol,
                             PointList& landing);
+  // The same for samples of a (its normals and on-face answers kept in the samples).
+  int AreSamplesOffsetOnFace(ZQVFaceSamples& samples, const MOD_FACE& b, double thickness,
+                             double distanceTol, double angleTol, PointList& landing);
   // 0 only for two cylinders that are not coaxial at the thickness.
   int AreCoaxialFaces(const MOD_FACE& a, const MOD_FACE& b, double thickness);
   // 1 overlap confirmed, 2 refuted, 0 undecided.
@@ -329,7 +337,8 @@ private:
   FaceList multiThicknessFaces_;                // both faces of every record
   double thickness_ = 0.0;
   LumoMap<QVFACE, QVPosition*> pointCache_;
-  LumoMap<QVFACE, PointList*> gridCache_;
+  LumoMap<QVFACE, std::unique_ptr<ZQVFaceSamples>> gridSamples_;
+  LumoMap<QVFACE, std::unique_ptr<ZQVFaceSamples>> boundarySamples_;
   int sheetBody_ = 0;
   LumoMap<QVFACE, FaceList> candidates_;        // candidate opposite faces
   LumoList<QVBox*> faceBoxes_;                  // one per input face, input order

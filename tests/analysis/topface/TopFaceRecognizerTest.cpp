@@ -201,12 +201,10 @@ TEST_F(TopFaceRecognizerTest, PointCachesShareTheirPoints) {
   EXPECT_EQ(p1, p2);
   EXPECT_NEAR(p1.z(), 1.0, 1e-9);
 
-  ZQVTopFaceRecognizer::PointList grid1, grid2;
-  region->GetGridPointsCached(grid1, plate.top);
-  region->GetGridPointsCached(grid2, plate.top);
-  ASSERT_GT(grid1.Count(), 0);
-  ASSERT_EQ(grid1.Count(), grid2.Count());
-  EXPECT_EQ(grid1[0], grid2[0]);  // the cache owns the points; both copies share them
+  ZQVFaceSamples& grid = region->GetGridSamplesCached(plate.top);
+  EXPECT_EQ(&grid, &region->GetGridSamplesCached(plate.top));
+  EXPECT_EQ(grid.Count(), 16);
+  EXPECT_FALSE(grid.AllOffFace());
 
   MILEntList outer, inner;
   MOD_FACE(plate.top).all_loops(outer, inner);

@@ -1,0 +1,51 @@
+// Sample points of a face with their normals and on-face answers kept.
+#include "analysis/ZQVFaceSamples.h"
+
+#include "foundation/ZQVUtil.h"
+#include "framework/mil/MILEntList.h"
+#include "framework/mil/MODCoedge.h"
+
+ZQVFaceSamples::ZQVFaceSamples(const MOD_FACE& face, const PointList& points, bool knownOnFace)
+    : face_(face), samples_(static_cast<std::size_t>(points.Count())) {
+  for (int i = 0; i < points.Count(); ++i) {
+    const QVPosition* p = points[i];
+    if (!p) continue;
+    Sample& sample = samples_[static_cast<std::size_t>(i)];
+    sample.hasPoint = true;
+    sample.point = *p;
+    if (knownOnFace) sample.onFace = OnFace::Yes;
+  }
+}
+
+const QVUnitVector& ZQVFaceSamples::Normal(int i) {
+  Sample& sample = samples_[static_cast<std::size_t>(i)];
+  if (!sample.hasNormal) {
+    sample.normal = face_.normal(sample.point);
+    sample.hasNormal = true;
+  }
+  return sample.normal;
+}
+
+bool ZQVFaceSamples::AllOffFace() {
+  for (Sample& sample : samples_) {
+    if (!sample.hasPoint) return false;
+    if (sample.onFace == OnFace::Unknown)
+      sample.onFace = IsOnFaceOrBoundary(sample) ? OnFace::Yes : OnFace::No;
+    if (sample.onFace == OnFace::Yes) return false;
+  }
+  return true;
+}
+
+bool ZQVFaceSamples::IsOnBoundary(const MOD_FACE& face, const QVPosition& point) {
+  MILEntList loops;
+  face.all_loops(loops, loops);
+  for (int i = 0; i < loops.Count(); ++i)
+    if (ZQVUtil::IsPointOnLoop(MOD_LOOP(QVLOOP(loops.GetAt(i))), point)) return true;
+  return false;
+}
+
+// On the face, or on its boundary within the edges' own tolerance: an exported edge may lie
+// off its face by more than the face's tolerance, and so may the face's own vertices.
+bool ZQVFaceSamples::IsOnFaceOrBoundary(Sample& sample) const {
+  return MILFace(face_.entity()).IsOnFace(sample.point, 0) || IsOnBoundary(face_, sample.point);
+}

@@ -1,0 +1,67 @@
+// Sample points of a face with their normals and on-face answers kept.
+#include <gtest/gtest.h>
+
+#include "analysis/ZQVFaceSamples.h"
+#include "tests/analysis/topface/TopFaceTestSupport.h"
+
+namespace {
+
+using PointList = ZQVFaceSamples::PointList;
+
+// Points of the plate's top face (z = 1, x in [0, 40], y in [0, 30]).
+struct TopPoints {
+  QVPosition inside{20, 15, 1};
+  QVPosition corner{0, 0, 1};
+  QVPosition beside{50, 15, 1};  // on the top face's plane, off the face
+  QVPosition below{20, 15, 0};   // on the bottom face
+};
+
+PointList ListOf(std::initializer_list<QVPosition*> points) {
+  PointList list;
+  for (QVPosition* p : points) list.Add(p);
+  return list;
+}
+
+TEST(FaceSamples, NormalsAreTheFacesAndTheFirstAnswersAreKept) {
+  tf::PlateFaces plate;
+  TopPoints p;
+  const MOD_FACE top(plate.top);
+  ZQVFaceSamples samples(top, ListOf({&p.inside, &p.beside}), false);
+  ASSERT_EQ(samples.Count(), 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(samples.Normal(i), top.normal(samples.Point(i))) << i;
+    EXPECT_EQ(&samples.Normal(i), &samples.Normal(i)) << i;
+  }
+  // The samples copied the points: a later change to the caller's points is not seen.
+  p.inside = p.beside;
+  EXPECT_FALSE(samples.AllOffFace());
+  EXPECT_FALSE(samples.AllOffFace());
+}
+
+TEST(FaceSamples, AllOffFaceCountsBoundaryPointsAndNullEntriesAsNotOff) {
+  tf::PlateFaces plate;
+  TopPoints p;
+  struct Case {
+    const char* name;
+    PointList points;
+    bool knownOnFace;
+    bool allOff;
+  };
+  const Case cases[] = {
+      {"beside", ListOf({&p.beside}), false, true},
+      {"other face", ListOf({&p.beside, &p.below}), false, true},
+      {"inside", ListOf({&p.beside, &p.inside}), false, false},
+      {"corner on the boundary", ListOf({&p.beside, &p.corner}), false, false},
+      {"null entry", ListOf({&p.beside, nullptr}), false, false},
+      {"known on the face", ListOf({&p.beside}), true, false},
+      {"no entry", ListOf({}), false, true},
+  };
+  for (const Case& c : cases) {
+    ZQVFaceSamples samples(plate.top, c.points, c.knownOnFace);
+    EXPECT_EQ(samples.AllOffFace(), c.allOff) << c.name;
+  }
+  EXPECT_TRUE(ZQVFaceSamples::IsOnBoundary(plate.top, p.corner));
+  EXPECT_FALSE(ZQVFaceSamples::IsOnBoundary(plate.top, p.inside));
+}
+
+}  // namespace
