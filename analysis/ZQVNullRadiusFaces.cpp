@@ -86,11 +86,19 @@ void ZQVTopFaceRecognizer::RunNullRadiusStage(const FaceList& candidates,
 }
 
 void ZQVTopFaceRecognizer::CollectRegionEdges() {
-  for (int i = 0; i < inputFaces_.Count(); ++i) {
-    EdgeList faceEdges;
-    MOD_FACE(inputFaces_[i]).all_edges(faceEdges);
-    edges_.AppendUnique(faceEdges);
+  for (int i = 0; i < inputFaces_.Count(); ++i)
+    edges_.AppendUnique(GetFaceEdgesCached(inputFaces_[i]));
+}
+
+const ZQVTopFaceRecognizer::EdgeList& ZQVTopFaceRecognizer::GetFaceEdgesCached(
+    const MOD_FACE& face) {
+  std::unique_ptr<EdgeList>& cached = faceEdges_[face.entity()];
+  if (!cached) {
+    std::unique_ptr<EdgeList> edges(new EdgeList);
+    face.all_edges(*edges);
+    cached = std::move(edges);
   }
+  return *cached;
 }
 
 void ZQVTopFaceRecognizer::BuildEdgeLineMaps() {
@@ -114,9 +122,7 @@ void ZQVTopFaceRecognizer::CollectOppositeEdges(const MOD_FACE& face, const Face
     if (withOpposite.Find(adjacent[i])) paired.Add(adjacent[i]);
   GetOppositeFacesOfList(paired, opposite);
   if (opposite.Count() == 1) {
-    EdgeList all;
-    MOD_FACE(opposite[0]).all_edges(all);
-    out.AppendUnique(all);
+    out.AppendUnique(GetFaceEdgesCached(opposite[0]));
     return;
   }
   FaceList rest(opposite);
@@ -128,23 +134,31 @@ void ZQVTopFaceRecognizer::CollectOppositeEdges(const MOD_FACE& face, const Face
   }
 }
 
+// The opposite edges, else every edge of the opposite faces, that run on the face's axis
+// within its axial extent.
 int ZQVTopFaceRecognizer::IsNullRadiusBendFace(const MOD_FACE& face, const FaceList& withOpposite,
                                                EdgeList& out) {
   if (face.IsNull() || !HasCflFeature(face)) return 0;
   EdgeList edges;
   FaceList opposite;
   CollectOppositeEdges(face, withOpposite, edges, opposite);
-  if (edges.Count() == 0) ZQVUtil::GetEdgesOfFaces(opposite, edges);
-
-  QVPosition axisPoint;
-  QVUnitVector axis;
+  AxisSpan span;
   double radius = 0.0;
   double unused = 0.0;
-  face.get_analytic_cyl_params(axisPoint, radius, unused, axis);
-  QVPosition a;
-  QVPosition b;
-  face.getConeParamsAxialExtents(a, radius, b, unused);
+  face.get_analytic_cyl_params(span.axisPoint, radius, unused, span.axis);
+  face.getConeParamsAxialExtents(span.low, radius, span.high, unused);
+  if (edges.Count() > 0) return MatchEdgesAlongAxis(edges, span, out);
+  // An edge two opposite faces share is met twice; out takes it once, in the same place.
+  int matched = 0;
+  for (int i = 0; i < opposite.Count(); ++i)
+    if (MatchEdgesAlongAxis(GetFaceEdgesCached(opposite[i]), span, out)) matched = 1;
+  return matched;
+}
 
+int ZQVTopFaceRecognizer::MatchEdgesAlongAxis(const EdgeList& edges, const AxisSpan& span,
+                                              EdgeList& out) const {
+  const QVPosition& a = span.low;
+  const QVPosition& b = span.high;
   int matched = 0;
   for (int i = 0; i < edges.Count(); ++i) {
     const MOD_EDGE edge(edges[i]);
@@ -152,7 +166,7 @@ int ZQVTopFaceRecognizer::IsNullRadiusBendFace(const MOD_FACE& face, const FaceL
     const QVVector* lineDirection = edgeLineDirections_.Lookup(edge);
     const QVPosition point = linePoint ? *linePoint : QVPosition();
     const QVUnitVector direction = (lineDirection ? *lineDirection : QVVector()).normalize();
-    if (!IdenticalAxis(point, direction, axisPoint, axis, QV_RESABS)) continue;
+    if (!IdenticalAxis(point, direction, span.axisPoint, span.axis, QV_RESABS)) continue;
     const QVPosition s = edge.start_pos();
     const QVPosition t = edge.end_pos();
     const bool sameEnds = (s == a && t == b) || (s == b && t == a);

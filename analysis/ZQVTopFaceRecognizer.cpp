@@ -99,6 +99,7 @@ void ZQVTopFaceRecognizer::ReleaseOwnedObjects() {
   pointCache_.DeleteValuesAndClear();
   gridSamples_.Clear();
   boundarySamples_.Clear();
+  faceEdges_.Clear();
   topOpposites_.DeleteValuesAndClear();
   bottomOpposites_.DeleteValuesAndClear();
   confirmedOpposites_.DeleteValuesAndClear();

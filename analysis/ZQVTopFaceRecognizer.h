@@ -223,6 +223,8 @@ public:
                                EdgeList& out);
   int IsNullRadiusSplineFace(const MOD_FACE& face, const FaceList& withOpposite, EdgeList& out);
   void CollectRegionEdges();
+  // The face's edges (MOD_FACE::all_edges), kept for the region.
+  const EdgeList& GetFaceEdgesCached(const MOD_FACE& face);
   void BuildEdgeLineMaps();
 
   // Growth of the top and bottom faces (ZQVTopFaceGrowth.cpp).
@@ -274,6 +276,16 @@ private:
                           bool keepEdges);
   void CollectOppositeEdges(const MOD_FACE& face, const FaceList& withOpposite, EdgeList& out,
                             FaceList& opposite);
+  // The axis of a cylindrical face and its points at the lowest and highest axial coordinate.
+  struct AxisSpan {
+    QVPosition axisPoint;
+    QVUnitVector axis;
+    QVPosition low;
+    QVPosition high;
+  };
+  // Adds to out the edges on the axis whose ends or span overlap the face's axial extent;
+  // 1 when some edge matched.
+  int MatchEdgesAlongAxis(const EdgeList& edges, const AxisSpan& span, EdgeList& out) const;
   int MatchOffsetEdges(const MOD_FACE& face, const FaceList& withOpposite, bool circles,
                        EdgeList& out);
   int WalkWorkList(GrowthLists& lists);
@@ -330,6 +342,7 @@ private:
   FaceListMap foundOpposites_;                  // confirmed or not
   FaceListMap unconfirmedOpposites_;            // at the offset, overlap not confirmed
   LumoMap<QVFACE, EdgeList*> nullRadiusEdges_;
+  LumoMap<QVFACE, std::unique_ptr<EdgeList>> faceEdges_;
   FaceList nullRadiusBendFaces_;
   FaceList nullRadiusToroidalFaces_;
   FaceList nullRadiusSplineFaces_;

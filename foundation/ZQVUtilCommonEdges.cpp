@@ -50,11 +50,13 @@ void ZQVUtil::CoedgesToEdges(const MILEntList& coedges, LumoEntList<QVEDGE>& out
   for (int i = 0; i < coedges.Count(); ++i) AddEdgeOfCoedge(coedges.GetAt(i), out);
 }
 
+// The face's edges go through a plain framework list: only out needs a membership index.
 void ZQVUtil::GetEdgesOfFaces(const LumoEntList<QVFACE>& faces, LumoEntList<QVEDGE>& out) {
+  MILEntList edges;
   for (int i = 0; i < faces.Count(); ++i) {
-    LumoEntList<QVEDGE> edges;
+    edges.Clear();
     MOD_FACE(faces[i]).all_edges(edges);
-    out.AppendUnique(edges);
+    for (int k = 0; k < edges.Count(); ++k) out.AddUnique(QVEDGE(edges.GetAt(k)));
   }
 }
 
