@@ -193,7 +193,7 @@ TEST_F(TopFaceRecognizerTest, FacePropertiesAreComputedOnceAndKeepTheNormalOfCur
   EXPECT_EQ(region->GetFacePropertyMap().Count(), 2);
 }
 
-TEST_F(TopFaceRecognizerTest, PointCachesShareTheirPoints) {
+TEST_F(TopFaceRecognizerTest, PointAndEdgeCachesKeepOneAnswerPerFace) {
   tf::Region region(plate.body.get(), plate.top, 1.0, false);
   QVPosition p1, p2;
   region->GetPointOnFaceCached(p1, plate.top);
@@ -205,6 +205,16 @@ TEST_F(TopFaceRecognizerTest, PointCachesShareTheirPoints) {
   EXPECT_EQ(&grid, &region->GetGridSamplesCached(plate.top));
   EXPECT_EQ(grid.Count(), 16);
   EXPECT_FALSE(grid.AllOffFace());
+
+  // The edge cache answers the face's own edges in their order, one list per face.
+  const ZQVTopFaceRecognizer::EdgeList& edges = region->GetFaceEdgesCached(plate.top);
+  EXPECT_EQ(&edges, &region->GetFaceEdgesCached(plate.top));
+  ZQVTopFaceRecognizer::EdgeList expected;
+  MOD_FACE(plate.top).all_edges(expected);
+  ASSERT_EQ(edges.Count(), 4);
+  for (int i = 0; i < edges.Count(); ++i) EXPECT_EQ(edges[i], expected[i]) << i;
+  EXPECT_EQ(region->GetFaceEdgesCached(plate.bottom).Count(), 4);
+  EXPECT_EQ(region->GetFaceEdgesCached(plate.bottom).Find(edges[0]), 0);
 
   MILEntList outer, inner;
   MOD_FACE(plate.top).all_loops(outer, inner);
