@@ -57,6 +57,18 @@ Tolerances TolerancesFor(Family family, bool relaxed) {
   return r;
 }
 
+// Beyond the on-face tolerance of any face: the point of a face nearest to any point lies
+// within the face's box grown by this much.
+constexpr double kFaceBoxMargin = 0.1;
+
+// The point lies farther than d from the box along some axis; never for an empty box.
+bool IsOutsideGrownBox(const QVBox& box, const QVPosition& point, double d) {
+  if (box.is_empty()) return false;
+  QVBox grown = box;
+  grown.expand(d);
+  return !(grown & QVBox(point, point));
+}
+
 // Points made here (boundary and landing points), deleted with the object, so that a failure
 // part-way through a test leaves none behind.
 struct OwnedPoints {
@@ -136,6 +148,8 @@ int ZQVTopFaceRecognizer::AreSamplesOffsetOnFace(ZQVFaceSamples& samples, const 
   const MOD_SURFACE surfaceB = b.geometry();
   const MILFace faceB(b.entity());
   bool offB = false;
+  bool haveBoxB = false;
+  QVBox boxB;
   for (int i = 0; i < samples.Count(); ++i) {
     if (!samples.HasPoint(i)) continue;
     const QVPosition& p = samples.Point(i);
@@ -144,6 +158,10 @@ int ZQVTopFaceRecognizer::AreSamplesOffsetOnFace(ZQVFaceSamples& samples, const 
     QVPosition c = surfaceB.GetClosestPoint(q);
     HandOver(new QVPosition(c), landing);
     if ((q - c).len() > distanceTol) {
+      // Off b's surface: the nearest point of the face, a costly search, is sought only when
+      // the face's box does not already put it beyond the tolerance.
+      if (!haveBoxB) boxB = faceB.GetBox(), haveBoxB = true;
+      if (IsOutsideGrownBox(boxB, q, distanceTol + kFaceBoxMargin)) return 0;
       c = faceB.GetClosestPointOn(q);
       if ((q - c).len() > distanceTol) return 0;
     }
