@@ -45,7 +45,9 @@ bool ZQVFaceSamples::IsOnBoundary(const MOD_FACE& face, const QVPosition& point)
 }
 
 // On the face, or on its boundary within the edges' own tolerance: an exported edge may lie
-// off its face by more than the face's tolerance, and so may the face's own vertices.
+// off its face by more than the face's tolerance, and so may the face's own vertices. The
+// boundary is asked first: the samples are often vertices, and the face's classification is
+// dear to set up on a face with many holes.
 bool ZQVFaceSamples::IsOnFaceOrBoundary(Sample& sample) const {
-  return MILFace(face_.entity()).IsOnFace(sample.point, 0) || IsOnBoundary(face_, sample.point);
+  return IsOnBoundary(face_, sample.point) || MILFace(face_.entity()).IsOnFace(sample.point, 0);
 }
