@@ -5,7 +5,7 @@
 #include "framework/mil/MILEntList.h"
 #include "framework/mil/MODCoedge.h"
 
-ZQVFaceSamples::ZQVFaceSamples(const MOD_FACE& face, const PointList& points, bool knownOnFace)
+ZQVFaceSamples::ZQVFaceSamples(const MOD_FACE& face, const PointList& points)
     : face_(face), samples_(static_cast<std::size_t>(points.Count())) {
   for (int i = 0; i < points.Count(); ++i) {
     const QVPosition* p = points[i];
@@ -13,7 +13,6 @@ ZQVFaceSamples::ZQVFaceSamples(const MOD_FACE& face, const PointList& points, bo
     Sample& sample = samples_[static_cast<std::size_t>(i)];
     sample.hasPoint = true;
     sample.point = *p;
-    if (knownOnFace) sample.onFace = OnFace::Yes;
   }
 }
 

@@ -13,9 +13,8 @@ class ZQVFaceSamples {
 public:
   using PointList = LumoList<QVPosition*>;
 
-  // Copies the points of the list in order; a null entry stays an entry without a point. With
-  // knownOnFace every point is taken to lie on the face (grid points, kept for lying on it).
-  ZQVFaceSamples(const MOD_FACE& face, const PointList& points, bool knownOnFace);
+  // Copies the points of the list in order; a null entry stays an entry without a point.
+  ZQVFaceSamples(const MOD_FACE& face, const PointList& points);
 
   const MOD_FACE& Face() const { return face_; }
   int Count() const { return static_cast<int>(samples_.size()); }

@@ -114,7 +114,7 @@ ZQVFaceSamples& ZQVTopFaceRecognizer::GetGridSamplesCached(const MOD_FACE& face)
   if (!cached) {
     OwnedPoints grid;
     ZQVUtil::GetGridPointsOnFace(face, 4, grid.list);
-    cached.reset(new ZQVFaceSamples(face, grid.list, true));
+    cached.reset(new ZQVFaceSamples(face, grid.list));
   }
   return *cached;
 }
@@ -127,7 +127,7 @@ ZQVFaceSamples& ZQVTopFaceRecognizer::GetBoundarySamplesCached(const MOD_FACE& f
     PointList pair;
     if (boundary.list.Count() > 0)
       pair.Add(boundary.list[0]).Add(FarthestFromFirst(boundary.list));
-    cached.reset(new ZQVFaceSamples(face, pair, false));
+    cached.reset(new ZQVFaceSamples(face, pair));
   }
   return *cached;
 }
@@ -138,7 +138,7 @@ int ZQVTopFaceRecognizer::ArePointsOffsetOnFace(const PointList& points, const M
                                                 const MOD_FACE& b, double thickness,
                                                 double distanceTol, double angleTol,
                                                 PointList& landing) {
-  ZQVFaceSamples samples(a, points, false);
+  ZQVFaceSamples samples(a, points);
   return AreSamplesOffsetOnFace(samples, b, thickness, distanceTol, angleTol, landing);
 }
 

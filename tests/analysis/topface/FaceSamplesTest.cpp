@@ -26,7 +26,7 @@ TEST(FaceSamples, NormalsAreTheFacesAndTheFirstAnswersAreKept) {
   tf::PlateFaces plate;
   TopPoints p;
   const MOD_FACE top(plate.top);
-  ZQVFaceSamples samples(top, ListOf({&p.inside, &p.beside}), false);
+  ZQVFaceSamples samples(top, ListOf({&p.inside, &p.beside}));
   ASSERT_EQ(samples.Count(), 2);
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(samples.Normal(i), top.normal(samples.Point(i))) << i;
@@ -44,20 +44,18 @@ TEST(FaceSamples, AllOffFaceCountsBoundaryPointsAndNullEntriesAsNotOff) {
   struct Case {
     const char* name;
     PointList points;
-    bool knownOnFace;
     bool allOff;
   };
   const Case cases[] = {
-      {"beside", ListOf({&p.beside}), false, true},
-      {"other face", ListOf({&p.beside, &p.below}), false, true},
-      {"inside", ListOf({&p.beside, &p.inside}), false, false},
-      {"corner on the boundary", ListOf({&p.beside, &p.corner}), false, false},
-      {"null entry", ListOf({&p.beside, nullptr}), false, false},
-      {"known on the face", ListOf({&p.beside}), true, false},
-      {"no entry", ListOf({}), false, true},
+      {"beside", ListOf({&p.beside}), true},
+      {"other face", ListOf({&p.beside, &p.below}), true},
+      {"inside", ListOf({&p.beside, &p.inside}), false},
+      {"corner on the boundary", ListOf({&p.beside, &p.corner}), false},
+      {"null entry", ListOf({&p.beside, nullptr}), false},
+      {"no entry", ListOf({}), true},
   };
   for (const Case& c : cases) {
-    ZQVFaceSamples samples(plate.top, c.points, c.knownOnFace);
+    ZQVFaceSamples samples(plate.top, c.points);
     EXPECT_EQ(samples.AllOffFace(), c.allOff) << c.name;
   }
   EXPECT_TRUE(ZQVFaceSamples::IsOnBoundary(plate.top, p.corner));
