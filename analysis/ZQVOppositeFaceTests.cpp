@@ -57,8 +57,8 @@ Tolerances TolerancesFor(Family family, bool relaxed) {
   return r;
 }
 
-// Beyond the on-face tolerance of any face: the point of a face nearest to any point lies
-// within the face's box grown by this much.
+// Far beyond the on-face tolerance of any face (the margin of the thickness search's box
+// test): the point of a face nearest to any point lies within the face's box grown by this.
 constexpr double kFaceBoxMargin = 0.1;
 
 // The point lies farther than d from the box along some axis; never for an empty box.
@@ -67,6 +67,16 @@ bool IsOutsideGrownBox(const QVBox& box, const QVPosition& point, double d) {
   QVBox grown = box;
   grown.expand(d);
   return !(grown & QVBox(point, point));
+}
+
+// Some point of the samples lies off the surface.
+bool IsAnySampleOffSurface(const ZQVFaceSamples& samples, const MOD_SURFACE& surface) {
+  for (int i = 0; i < samples.Count(); ++i) {
+    if (!samples.HasPoint(i)) continue;
+    const QVPosition& p = samples.Point(i);
+    if (p.distance(surface.GetClosestPoint(p)) > QV_KERN_RESABS) return true;
+  }
+  return false;
 }
 
 // Points made here (boundary and landing points), deleted with the object, so that a failure
@@ -147,29 +157,30 @@ int ZQVTopFaceRecognizer::AreSamplesOffsetOnFace(ZQVFaceSamples& samples, const 
                                                  double angleTol, PointList& landing) {
   const MOD_SURFACE surfaceB = b.geometry();
   const MILFace faceB(b.entity());
-  bool offB = false;
   bool haveBoxB = false;
   QVBox boxB;
   for (int i = 0; i < samples.Count(); ++i) {
     if (!samples.HasPoint(i)) continue;
     const QVPosition& p = samples.Point(i);
-    if (!offB && p.distance(surfaceB.GetClosestPoint(p)) > QV_KERN_RESABS) offB = true;
     const QVPosition q = p - thickness * samples.Normal(i);
     QVPosition c = surfaceB.GetClosestPoint(q);
     HandOver(new QVPosition(c), landing);
     if ((q - c).len() > distanceTol) {
       // Off b's surface: the nearest point of the face, a costly search, is sought only when
       // the face's box does not already put it beyond the tolerance.
-      if (!haveBoxB) boxB = faceB.GetBox(), haveBoxB = true;
+      if (!haveBoxB) {
+        boxB = faceB.GetBox();
+        haveBoxB = true;
+      }
       if (IsOutsideGrownBox(boxB, q, distanceTol + kFaceBoxMargin)) return 0;
       c = faceB.GetClosestPointOn(q);
       if ((q - c).len() > distanceTol) return 0;
     }
     if ((q - p).angle(c - p) > angleTol) return 0;
   }
-  // Some point lies off b's surface (a and b are not one surface) and some point lies on a;
-  // the second, the dearer question, is asked last.
-  return offB && !samples.AllOffFace() ? 1 : 0;
+  // Some point lies off b's surface (a and b are not one surface) and some point lies on a:
+  // asked only once every point has landed, the dearer question last.
+  return IsAnySampleOffSurface(samples, surfaceB) && !samples.AllOffFace() ? 1 : 0;
 }
 
 // --- planar pairs
