@@ -101,8 +101,7 @@ inline void RunRecognition(benchmark::State& state, TopoDS_Shape (*make)(int)) {
 inline void PrintInstructionRatio(const RatioReporter& reporter, const std::string& large,
                                   const std::string& small, const char* label, double target) {
   if (!InstructionCounter().Available()) {
-    std::printf("ratio %s unavailable: no hardware instruction counter on this machine\n",
-                label);
+    std::printf("ratio %s unavailable: no hardware instruction counter on this machine\n", label);
     return;
   }
   reporter.PrintCounterRatio(large, small, "instr_per_face", label, target);

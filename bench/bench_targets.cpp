@@ -124,8 +124,11 @@ void BM_Dimples(benchmark::State& state) { bench::RunRecognition(state, bench::P
 
 // Five runs of `iterations` each, reported as their mean, median and deviation.
 void FiveRuns(benchmark::internal::Benchmark* b, int iterations) {
-  b->Iterations(iterations)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime()->Unit(
-      benchmark::kMillisecond);
+  b->Iterations(iterations)
+      ->Repetitions(5)
+      ->ReportAggregatesOnly(true)
+      ->UseRealTime()
+      ->Unit(benchmark::kMillisecond);
 }
 
 // The median real time of the benchmark so registered.
@@ -139,9 +142,8 @@ void Register() {
   for (int part = 0; part < static_cast<int>(std::size(kParts)); ++part) {
     FiveRuns(benchmark::RegisterBenchmark(NameOf("read", part).c_str(), BM_Read, part), 1);
     FiveRuns(benchmark::RegisterBenchmark(NameOf("load", part).c_str(), BM_Load, part), 1);
-    FiveRuns(benchmark::RegisterBenchmark(NameOf("recognition", part).c_str(), BM_Recognition,
-                                          part),
-             1);
+    FiveRuns(
+        benchmark::RegisterBenchmark(NameOf("recognition", part).c_str(), BM_Recognition, part), 1);
   }
   FiveRuns(benchmark::RegisterBenchmark("start/usage-error", BM_StartUsageError), 20);
   FiveRuns(benchmark::RegisterBenchmark("start/sample", BM_StartSample), 20);

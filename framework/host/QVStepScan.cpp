@@ -61,7 +61,7 @@ class Parser {
     const std::vector<long>& ids = records_.ids;
     std::unordered_map<long, size_t> index(ids.size());
     for (size_t r = 0; r < ids.size(); ++r) index.emplace(ids[r], r);
-    std::vector<char> state(ids.size(), 0);  // 0 new, 1 on the path, 2 done
+    std::vector<char> state(ids.size(), 0);       // 0 new, 1 on the path, 2 done
     std::vector<std::pair<size_t, size_t>> path;  // record, its next reference
     for (size_t start = 0; start < ids.size(); ++start) {
       if (state[start] == 0) path.emplace_back(start, records_.begin[start]), state[start] = 1;
@@ -190,9 +190,8 @@ class Parser {
     const size_t length = static_cast<size_t>(end - start);
     // Hexadecimal numbers, infinities and NaNs are not STEP values.
     static const char kNotStep[] = "xXnNiI";
-    if (length == 0 ||
-        std::find_first_of(start, start + length, kNotStep, kNotStep + sizeof kNotStep - 1) !=
-            start + length)
+    if (length == 0 || std::find_first_of(start, start + length, kNotStep,
+                                          kNotStep + sizeof kNotStep - 1) != start + length)
       return Fail("a parameter is not a value");
     at_ += length;
     if (!std::isfinite(value) || std::fabs(value) > kLargestNumber)

@@ -137,8 +137,7 @@ PcurveFault PcurveProblem(const TopoDS_Edge& edge, const TopoDS_Face& face,
   if (!Sound(first) || !Sound(last)) return PcurveFault::kRange;
   for (double t : {first, last}) {
     const gp_Pnt2d uv = pcurve->Value(t);
-    if (!Sound(uv.XY()) || !Sound(surface->Value(uv.X(), uv.Y()).XYZ()))
-      return PcurveFault::kPoint;
+    if (!Sound(uv.XY()) || !Sound(surface->Value(uv.X(), uv.Y()).XYZ())) return PcurveFault::kPoint;
   }
   return PcurveFault::kNone;
 }

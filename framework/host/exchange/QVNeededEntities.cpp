@@ -3,8 +3,8 @@
 // hold units and tolerances; of an IGES file, everything its transfer roots refer to.
 #include <Interface_Check.hxx>
 #include <Interface_CheckIterator.hxx>
-#include <Interface_EntityIterator.hxx>
 #include <Interface_CheckTool.hxx>
+#include <Interface_EntityIterator.hxx>
 #include <Interface_Graph.hxx>
 #include <Interface_HGraph.hxx>
 #include <Interface_InterfaceModel.hxx>
@@ -16,7 +16,7 @@
 #include <XSControl_WorkSession.hxx>
 #include <vector>
 
-#include "framework/host/QVExchangeChecks_occt.h"
+#include "framework/host/exchange/QVExchangeChecks_occt.h"
 
 namespace qv {
 namespace {
