@@ -4,8 +4,9 @@
 // (QVHostLoadBody: the read with its checks and the body), and the whole recognition as
 // zqv-recognize runs it (manager 3 on a fresh body: the thickness at the largest planar face,
 // RecognizeFeatures, reading the features and the faces left back, Terminate; making the body is
-// not timed). Then the start of a process: zqv-recognize with no argument (a usage error) and on
-// samples/as-azv-clamp.brep. Last, the recognition of the generated plates of 25 to 1,600
+// not timed), the three one after the other in each run, as the counters read_ms, load_ms and
+// recognition_ms. Then the start of a process: zqv-recognize with no argument (a usage error) and
+// on samples/as-azv-clamp.brep. Last, the recognition of the generated plates of 25 to 1,600
 // dimples with its instructions per face (where the machine has a hardware counter). Prints
 // recognition / read (target under 10 %) and load / read (target under 110 %) per part, the two
 // starts in milliseconds, and the instructions per face at 1,600 dimples over those at 25
@@ -15,6 +16,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -25,40 +27,18 @@ extern char** environ;
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 const char* const kParts[] = {"thelio-major-internal.step", "thelio-bottom-tray.step",
                               "as-sketched-bend4.stp"};
 
 std::string PathOf(int part) { return std::string(ZQV_CORPUS_DIR) + "/" + kParts[part]; }
-
-// The name of a benchmark of a part, as "read/as-sketched-bend4.stp".
-std::string NameOf(const char* what, int part) { return std::string(what) + "/" + kParts[part]; }
 
 // The shape of each part, read once.
 const TopoDS_Shape& Shape(int part) {
   static std::vector<TopoDS_Shape> shapes(std::size(kParts));
   if (shapes[part].IsNull()) shapes[part] = bench::ReadStep(PathOf(part));
   return shapes[part];
-}
-
-bool SkipWithoutShape(benchmark::State& state, int part) {
-  if (!Shape(part).IsNull()) return false;
-  state.SkipWithError(("cannot read " + PathOf(part)).c_str());
-  return true;
-}
-
-// The first read of a part, untimed, also sets up the reader (its schema) once in the process.
-void BM_Read(benchmark::State& state, int part) {
-  const std::string path = PathOf(part);
-  if (SkipWithoutShape(state, part)) return;
-  for (auto _ : state) benchmark::DoNotOptimize(bench::ReadStep(path));
-}
-
-void BM_Load(benchmark::State& state, int part) {
-  const std::string path = PathOf(part);
-  for (auto _ : state) {
-    const QVHostBody body(path.c_str());
-    if (!body) state.SkipWithError(("cannot load " + path).c_str());
-  }
 }
 
 // What the tool does after loading, but printing: the features and faces are read back.
@@ -79,18 +59,37 @@ int RecognizeAsTheTool(const QVBODY& body, const QVFACE& reference) {
   return answers;
 }
 
-void BM_Recognition(benchmark::State& state, int part) {
-  if (SkipWithoutShape(state, part)) return;
-  for (auto _ : state) {
-    state.PauseTiming();
-    QVHostBody body(qv::MakeBody(Shape(part)));
-    const QVFACE reference = fx::LargestPlanarFace(body.get());
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(RecognizeAsTheTool(body.get(), reference));
-    state.PauseTiming();
-    body.reset();
-    state.ResumeTiming();
+// Milliseconds since `start`.
+double Since(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// In each run, one after the other so that they meet the same load of the machine: the bare
+// read, our load, and the recognition of a fresh body of the part (making it is not timed).
+void BM_Part(benchmark::State& state, int part) {
+  const std::string path = PathOf(part);
+  if (Shape(part).IsNull()) {  // this first read also sets the reader up once in the process
+    state.SkipWithError(("cannot read " + path).c_str());
+    return;
   }
+  double read = 0.0, load = 0.0, recognition = 0.0;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    benchmark::DoNotOptimize(bench::ReadStep(path));
+    read += Since(start);
+    start = Clock::now();
+    if (!QVHostBody(path.c_str())) state.SkipWithError(("cannot load " + path).c_str());
+    load += Since(start);
+    const QVHostBody body(qv::MakeBody(Shape(part)));
+    const QVFACE reference = fx::LargestPlanarFace(body.get());
+    start = Clock::now();
+    benchmark::DoNotOptimize(RecognizeAsTheTool(body.get(), reference));
+    recognition += Since(start);
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["read_ms"] = read / runs;
+  state.counters["load_ms"] = load / runs;
+  state.counters["recognition_ms"] = recognition / runs;
 }
 
 // Runs the tool on the arguments with its output thrown away; its exit code, -1 when it could
@@ -136,15 +135,10 @@ std::string Median(const std::string& name, int iterations) {
   return name + "/iterations:" + std::to_string(iterations) + "/repeats:5/real_time_median";
 }
 
-// The read, load and recognition of each part one after the other, so that the ratios of a part
-// compare runs made under the same load of the machine; then the starts.
+// The parts, then the starts and the dimpled plates.
 void Register() {
-  for (int part = 0; part < static_cast<int>(std::size(kParts)); ++part) {
-    FiveRuns(benchmark::RegisterBenchmark(NameOf("read", part).c_str(), BM_Read, part), 1);
-    FiveRuns(benchmark::RegisterBenchmark(NameOf("load", part).c_str(), BM_Load, part), 1);
-    FiveRuns(
-        benchmark::RegisterBenchmark(NameOf("recognition", part).c_str(), BM_Recognition, part), 1);
-  }
+  for (int part = 0; part < static_cast<int>(std::size(kParts)); ++part)
+    FiveRuns(benchmark::RegisterBenchmark(kParts[part], BM_Part, part), 1);
   FiveRuns(benchmark::RegisterBenchmark("start/usage-error", BM_StartUsageError), 20);
   FiveRuns(benchmark::RegisterBenchmark("start/sample", BM_StartSample), 20);
   for (int dimples : {25, 100, 400, 1600})
@@ -152,13 +146,12 @@ void Register() {
 }
 
 void PrintRatios(const bench::RatioReporter& reporter) {
-  for (int part = 0; part < static_cast<int>(std::size(kParts)); ++part) {
-    const std::string read = Median(NameOf("read", part), 1);
-    const std::string of = std::string(", ") + kParts[part];
-    reporter.PrintRatio(Median(NameOf("recognition", part), 1), read,
-                        ("recognition / STEP read" + of).c_str(), 10.0);
-    reporter.PrintRatio(Median(NameOf("load", part), 1), read,
-                        ("load / bare STEP read" + of).c_str(), 110.0);
+  for (const char* part : kParts) {
+    const std::string median = Median(part, 1), of = std::string(", ") + part;
+    reporter.PrintCounterShare(median, "recognition_ms", "read_ms",
+                               ("recognition / STEP read" + of).c_str(), 10.0);
+    reporter.PrintCounterShare(median, "load_ms", "read_ms", ("load / bare STEP read" + of).c_str(),
+                               110.0);
   }
   for (const char* start : {"start/usage-error", "start/sample"})
     reporter.PrintTime(Median(start, 20), (std::string(start) + " (ms)").c_str());
