@@ -124,6 +124,21 @@ class RatioReporter : public benchmark::ConsoleReporter {
     if (x == counters_.end() || y == counters_.end() || y->second <= 0.0) return;
     std::printf("ratio %s = %.2f (target < %.1f)\n", label, x->second / y->second, target);
   }
+  // Prints the counter `part` of a benchmark over its counter `whole` in per cent with the
+  // label and the target, when it has both.
+  void PrintCounterShare(const std::string& benchmark, const std::string& part,
+                         const std::string& whole, const char* label, double targetPercent) const {
+    const auto p = counters_.find(benchmark + "/" + part);
+    const auto w = counters_.find(benchmark + "/" + whole);
+    if (p == counters_.end() || w == counters_.end() || w->second <= 0.0) return;
+    std::printf("ratio %s = %.2f %% (target < %.0f %%)\n", label, 100.0 * p->second / w->second,
+                targetPercent);
+  }
+  // Prints the real time of a benchmark, in its time unit, with the label, when it ran.
+  void PrintTime(const std::string& benchmark, const char* label) const {
+    const auto t = times_.find(benchmark);
+    if (t != times_.end()) std::printf("time %s = %.1f\n", label, t->second);
+  }
   // Prints part / whole in per cent with the label and the target, when both ran.
   void PrintRatio(const std::string& part, const std::string& whole, const char* label,
                   double targetPercent) const {

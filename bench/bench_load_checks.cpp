@@ -10,7 +10,7 @@
 
 #include "bench/BenchUtil.h"
 #include "framework/host/QVBodyCheck_occt.h"
-#include "framework/host/QVExchangeChecks_occt.h"
+#include "framework/host/exchange/QVExchangeChecks_occt.h"
 #include "framework/host/QVFileScan.h"
 
 namespace {

@@ -18,31 +18,18 @@
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <GC_MakeArcOfCircle.hxx>
 #include <TopoDS_Shape.hxx>
-#include <cmath>
-#include <map>
 #include <vector>
 
-#include "bench/BenchInstructions.h"
-#include "bench/BenchUtil.h"
-#include "features/ZQVFeature.h"
-#include "foundation/LumoList.h"
-#include "framework/host/QVHost.h"
-#include "framework/host/QVHost_occt.h"
-#include "framework/mil/MODBody.h"
-#include "framework/mil/MODFace.h"
-#include "interface/ZQVRecogManager3.h"
+#include "bench/BenchGenerated.h"
 #include "tests/fixtures/FixtureUtil.h"
-#include "tests/fixtures/Fixtures.h"
 
 namespace {
 
-using bench::Prepare;
-using bench::Subject;
-
-constexpr double kThickness = 1.0;
-constexpr double kPitch = 12.0;  // grid pitch of the holes and dimples
-
-int Side(int count) { return static_cast<int>(std::lround(std::sqrt(count))); }
+using bench::kPitch;
+using bench::kThickness;
+using bench::PlateWithDimples;
+using bench::RunRecognition;
+using bench::Side;
 
 TopoDS_Shape Sheet(int k) {
   return BRepPrimAPI_MakeBox(kPitch * k, kPitch * k, kThickness).Shape();
@@ -54,17 +41,6 @@ TopoDS_Shape PlateWithHoles(int holes) {
   return BRepAlgoAPI_Cut(Sheet(k), fx::CellGrid(k, kPitch, -1.0, [](const gp_Ax2& at) {
            return BRepPrimAPI_MakeCylinder(at, 2.0, kThickness + 2.0).Shape();
          })).Shape();
-}
-
-// A plate with a grid of dimples (raised ones: 45 degree frustums of rim radius 5 and height
-// 2 standing on the top face, with the matching recess under each).
-TopoDS_Shape PlateWithDimples(int dimples) {
-  fx::DimpledPlateSize size;
-  size.cells = Side(dimples);
-  size.pitch = kPitch;
-  size.t = kThickness;
-  size.pressed = false;
-  return fx::DimpledPlate(size);
 }
 
 // The walk of a sheet cross-section in the XZ plane from the origin along +X: side A, and side
@@ -142,61 +118,6 @@ TopoDS_Shape Channel(int bends) {
   return profile.Extrude(40.0);
 }
 
-// The subject of a family and size, generated once.
-const Subject& Generated(TopoDS_Shape (*make)(int), int size) {
-  static std::map<std::pair<TopoDS_Shape (*)(int), int>, Subject> made;
-  auto it = made.find({make, size});
-  if (it == made.end()) it = made.emplace(std::make_pair(make, size), Prepare(make(size))).first;
-  return it->second;
-}
-
-// The stamps of every kind among the recognised features.
-int CountStamps(ZQVRecogManager3& manager) {
-  LumoList<ZQVFeature*> features;
-  manager.GetRecognizedFeatures(features);
-  int stamps = 0;
-  for (int i = 0; i < features.Count(); ++i)
-    if (features[i] && features[i]->IsAKindOf(ZQV_FEATURE_STAMP)) ++stamps;
-  return stamps;
-}
-
-// Recognises a fresh body of the subject in every iteration.
-void RunRecognition(benchmark::State& state, TopoDS_Shape (*make)(int)) {
-  const Subject& s = Generated(make, static_cast<int>(state.range(0)));
-  if (s.reference < 0) {
-    state.SkipWithError("the generated body has no planar face");
-    return;
-  }
-  bench::InstructionCounter instructions;
-  int stamps = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    QVHostBody body(qv::MakeBody(s.shape));
-    LumoEntList<QVFACE> faces;
-    MOD_BODY(body.get()).all_faces(faces);
-    state.ResumeTiming();
-    instructions.Start();
-    ZQVRecogManager3 manager(body.get(), faces[s.reference]);
-    benchmark::DoNotOptimize(manager.RecognizeFeatures(kThickness).code());
-    instructions.Stop();
-    stamps = CountStamps(manager);
-    instructions.Start();
-    manager.Terminate(body.get());
-    instructions.Stop();
-    state.PauseTiming();
-    body.reset();
-    state.ResumeTiming();
-  }
-  state.counters["faces"] = s.faces;
-  state.counters["stamps"] = stamps;
-  if (instructions.Available())
-    state.counters["instr_per_face"] =
-        instructions.Count() / static_cast<double>(state.iterations()) / s.faces;
-  state.counters["per_face"] = benchmark::Counter(
-      s.faces, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.SetComplexityN(s.faces);
-}
-
 void BM_PlateHoles(benchmark::State& state) { RunRecognition(state, PlateWithHoles); }
 void BM_PlateDimples(benchmark::State& state) { RunRecognition(state, PlateWithDimples); }
 void BM_ChannelBends(benchmark::State& state) { RunRecognition(state, Channel); }
@@ -217,7 +138,7 @@ BENCHMARK(BM_ChannelBends)->Apply(Bends);
 
 int main(int argc, char** argv) {
   return bench::RunBenchmarks(argc, argv, [](const bench::RatioReporter& reporter) {
-    reporter.PrintCounterRatio("BM_PlateDimples/1600", "BM_PlateDimples/25", "instr_per_face",
-                               "instructions per face, 1600 / 25 dimples", 1.3);
+    bench::PrintInstructionRatio(reporter, "BM_PlateDimples/1600", "BM_PlateDimples/25",
+                                 "instructions per face, 1600 / 25 dimples", 1.3);
   });
 }

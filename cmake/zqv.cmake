@@ -15,6 +15,9 @@ if(zqv_sources)
   target_compile_definitions(zqv_core PUBLIC ZQV_BUILDING)
 
   add_library(zqv SHARED ${PROJECT_SOURCE_DIR}/cmake/zqv_entry.cpp)
+  # Only the toolkits the library calls become its dependencies; the exchange toolkits come
+  # with the exchange module when a STEP or IGES file is read.
+  target_link_options(zqv PRIVATE -Wl,--as-needed)
   target_link_libraries(zqv PRIVATE
     -Wl,--whole-archive zqv_core qv_host qv_lib qv_mil qv_util -Wl,--no-whole-archive)
   # Callers compile against the library's and the framework's headers from the source tree.

@@ -3,14 +3,12 @@
 #include "framework/host/QVHostWriter.h"
 
 #include <BRepTools.hxx>
-#include <IFSelect_ReturnStatus.hxx>
-#include <Interface_Static.hxx>
-#include <STEPControl_Writer.hxx>
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <system_error>
 
+#include "framework/host/QVExchange_occt.h"
 #include "framework/mil/QVGuard_occt.h"
 #include "framework/mil/QVHandles_occt.h"
 
@@ -25,11 +23,11 @@ Format FormatOfPath(const std::string& path) {
   return Format::Unknown;
 }
 
+// STEP through the exchange module.
 bool WriteStep(const TopoDS_Shape& shape, const std::string& path) {
-  STEPControl_Writer writer;
-  Interface_Static::SetCVal("write.step.unit", "MM");
-  return writer.Transfer(shape, STEPControl_AsIs) == IFSelect_RetDone &&
-         writer.Write(path.c_str()) == IFSelect_RetDone;
+  std::string why;
+  const qv::ExchangeModule* module = qv::Exchange(qv::ExchangeFormat::Step, why);
+  return module && module->write(shape, path);
 }
 
 bool WriteFile(const TopoDS_Shape& shape, Format format, const std::string& path) {

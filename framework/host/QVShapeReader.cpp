@@ -3,14 +3,10 @@
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BinTools.hxx>
-#include <IFSelect_ReturnStatus.hxx>
-#include <IGESControl_Reader.hxx>
-#include <Interface_Static.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_PrinterOStream.hxx>
 #include <Message_ProgressScope.hxx>
-#include <STEPControl_Reader.hxx>
 #include <Standard_Failure.hxx>
 #include <algorithm>
 #include <cctype>
@@ -21,7 +17,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "framework/host/QVExchangeChecks_occt.h"
+#include "framework/host/QVExchange_occt.h"
 #include "framework/host/QVFileScan.h"
 #include "framework/host/QVShapeReader_occt.h"
 #include "framework/mil/QVGuard_occt.h"
@@ -101,44 +97,6 @@ std::string Hazard(Format format, const std::string& path) {
   return format == Format::Step ? StepHazard(text) : IgesHazard(text);
 }
 
-// Sets the unit of the exchange readers (defined once a reader or controller exists).
-void ReadInMillimetres() { Interface_Static::SetCVal("xstep.cascade.unit", "MM"); }
-
-// A file whose shapes refer to entities that did not load (cut short, lines lost: references
-// to entities that are not there, a garbled entity) or that holds a null direction (the reader
-// puts a default one in its place) is refused before its transfer, which follows such
-// references and can crash or lose geometry; entities the shapes do not need (presentation,
-// styles, units) may fail. A transfer that failed to make an entity lost what it would have
-// made. The reading of the file reports no progress of its own: it counts for 15 percent, the
-// transfer for the rest.
-template <class Reader>
-bool ReadExchange(Reader& reader, const std::string& path, TopoDS_Shape& shape, std::string& error,
-                  const char* name, const Message_ProgressRange& range) {
-  Message_ProgressScope steps(range, "read", 100);
-  ReadInMillimetres();
-  if (reader.ReadFile(path.c_str()) != IFSelect_RetDone) {
-    error = std::string("the ") + name + " reader failed";
-    return false;
-  }
-  steps.Next(15);
-  std::string failure = FirstNeededLoadFailure(reader);
-  if (failure.empty()) failure = FirstUnsoundDirection(reader);
-  if (!failure.empty()) {
-    error = std::string("the ") + name + " reader found the file damaged (" + failure + ")";
-    return false;
-  }
-  reader.TransferRoots(steps.Next(85));
-  failure = FirstTransferFailure(reader);
-  if (!failure.empty()) {
-    error = std::string("the ") + name + " transfer lost geometry (" + failure + ")";
-    return false;
-  }
-  shape = reader.OneShape();
-  if (!shape.IsNull()) return true;
-  error = std::string("the ") + name + " reader found no shape in it";
-  return false;
-}
-
 // Text first, then binary; a reader that throws on the other kind of file just fails. The text
 // reader reads from a stream that throws on the first failed read: on a file cut short or
 // garbled, the reader would otherwise go on reading from a failed stream, in some places
@@ -163,17 +121,26 @@ bool ReadBrep(const std::string& path, TopoDS_Shape& shape, std::string& error,
   return false;
 }
 
+// STEP and IGES through the exchange module.
+bool ReadExchange(ExchangeFormat format, const std::string& path, TopoDS_Shape& shape,
+                  std::string& error, const Message_ProgressRange& range) {
+  std::string why;
+  const ExchangeModule* module = Exchange(format, why);
+  if (!module) {
+    error = std::string("the ") + (format == ExchangeFormat::Step ? "STEP" : "IGES") +
+            " reader cannot be loaded (" + why + ")";
+    return false;
+  }
+  return module->read(path, shape, error, range);
+}
+
 bool ReadFormat(Format format, const std::string& path, TopoDS_Shape& shape, std::string& error,
                 const Message_ProgressRange& range) {
   switch (format) {
-    case Format::Step: {
-      STEPControl_Reader reader;
-      return ReadExchange(reader, path, shape, error, "STEP", range);
-    }
-    case Format::Iges: {
-      IGESControl_Reader reader;
-      return ReadExchange(reader, path, shape, error, "IGES", range);
-    }
+    case Format::Step:
+      return ReadExchange(ExchangeFormat::Step, path, shape, error, range);
+    case Format::Iges:
+      return ReadExchange(ExchangeFormat::Iges, path, shape, error, range);
     case Format::Brep:
       return ReadBrep(path, shape, error, range);
     case Format::Unknown:

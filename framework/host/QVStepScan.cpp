@@ -21,8 +21,11 @@ constexpr int kMaxNesting = 64;           // real exports nest 3 or 4 levels
 constexpr size_t kMaxReferences = 20000;  // real exports: a shell of its faces, about 1,000
 constexpr double kLargestNumber = 1e100;  // the kernel's infinity is 2e100
 
-struct Record {
-  long id = 0;
+// The records of the DATA section: their ids, and their references one after the other in one
+// list, those of record r from begin[r] to begin[r + 1].
+struct Records {
+  std::vector<long> ids;
+  std::vector<size_t> begin{0};
   std::vector<long> references;
 };
 
@@ -55,25 +58,26 @@ class Parser {
 
   // The first record whose references lead back to it, or empty.
   std::string Cycle() const {
-    std::unordered_map<long, size_t> index;
-    for (size_t r = 0; r < records_.size(); ++r) index.emplace(records_[r].id, r);
-    std::vector<char> state(records_.size(), 0);  // 0 new, 1 on the path, 2 done
-    for (size_t start = 0; start < records_.size(); ++start) {
-      std::vector<std::pair<size_t, size_t>> path;  // record, next reference
-      if (state[start] == 0) path.emplace_back(start, 0), state[start] = 1;
+    const std::vector<long>& ids = records_.ids;
+    std::unordered_map<long, size_t> index(ids.size());
+    for (size_t r = 0; r < ids.size(); ++r) index.emplace(ids[r], r);
+    std::vector<char> state(ids.size(), 0);       // 0 new, 1 on the path, 2 done
+    std::vector<std::pair<size_t, size_t>> path;  // record, its next reference
+    for (size_t start = 0; start < ids.size(); ++start) {
+      if (state[start] == 0) path.emplace_back(start, records_.begin[start]), state[start] = 1;
       while (!path.empty()) {
         const size_t r = path.back().first, next = path.back().second++;
-        if (next == records_[r].references.size()) {
+        if (next == records_.begin[r + 1]) {
           state[r] = 2;
           path.pop_back();
           continue;
         }
-        const auto to = index.find(records_[r].references[next]);
+        const auto to = index.find(records_.references[next]);
         if (to == index.end() || state[to->second] == 2) continue;
         if (state[to->second] == 1)
-          return "the references of " + Entity(records_[to->second].id) + " lead back to it";
+          return "the references of " + Entity(ids[to->second]) + " lead back to it";
         state[to->second] = 1;
-        path.emplace_back(to->second, 0);
+        path.emplace_back(to->second, records_.begin[to->second]);
       }
     }
     return {};
@@ -84,8 +88,8 @@ class Parser {
   void Section(bool data) {
     if (!Char(';')) return Fail("a section name is not followed by ';'");
     while (hazard_.empty() && !AtEnd() && !Word("ENDSEC")) {
-      current_ = Record();
-      if (data && !Id(current_.id)) return Fail("a record does not start with an id");
+      id_ = 0;
+      if (data && !Id(id_)) return Fail("a record does not start with an id");
       if (data && !Char('=')) return Fail("'=' is missing after the id");
       if (Char('(')) {
         while (hazard_.empty() && !Char(')')) Instance(1);
@@ -93,9 +97,19 @@ class Parser {
         Instance(0);
       }
       if (hazard_.empty() && !Char(';')) return Fail("a record does not end with ';'");
-      if (data) records_.push_back(std::move(current_));
+      EndRecord(data);
     }
     if (hazard_.empty() && !AtEnd() && !Char(';')) Fail("ENDSEC is not followed by ';'");
+  }
+
+  // Keeps the references of a record of the DATA section, drops those of a header record.
+  void EndRecord(bool data) {
+    if (!data) {
+      records_.references.resize(records_.begin.back());
+      return;
+    }
+    records_.ids.push_back(id_);
+    records_.begin.push_back(records_.references.size());
   }
 
   // KEYWORD(parameters)
@@ -108,7 +122,7 @@ class Parser {
   // The parameters after '(' up to the closing ')'.
   void List(int depth) {
     if (depth > kMaxNesting)
-      return Fail(Entity(current_.id) + " nests more than " + std::to_string(kMaxNesting) +
+      return Fail(Entity(id_) + " nests more than " + std::to_string(kMaxNesting) +
                   " levels of parentheses");
     if (Char(')')) return;
     do Parameter(depth);
@@ -141,11 +155,10 @@ class Parser {
   }
 
   void Reference(long id) {
-    if (id == current_.id) return Fail(Entity(id) + " refers to itself");
-    current_.references.push_back(id);
-    if (current_.references.size() > kMaxReferences)
-      Fail(Entity(current_.id) + " holds more than " + std::to_string(kMaxReferences) +
-           " references");
+    if (id == id_) return Fail(Entity(id) + " refers to itself");
+    records_.references.push_back(id);
+    if (records_.references.size() - records_.begin.back() > kMaxReferences)
+      Fail(Entity(id_) + " holds more than " + std::to_string(kMaxReferences) + " references");
   }
 
   void Quoted(char quote) {
@@ -175,11 +188,14 @@ class Parser {
     char* end = nullptr;
     const double value = std::strtod(start, &end);
     const size_t length = static_cast<size_t>(end - start);
-    if (length == 0 || std::strpbrk(std::string(start, length).c_str(), "xXnNiI"))
+    // Hexadecimal numbers, infinities and NaNs are not STEP values.
+    static const char kNotStep[] = "xXnNiI";
+    if (length == 0 || std::find_first_of(start, start + length, kNotStep,
+                                          kNotStep + sizeof kNotStep - 1) != start + length)
       return Fail("a parameter is not a value");
     at_ += length;
     if (!std::isfinite(value) || std::fabs(value) > kLargestNumber)
-      Fail(Entity(current_.id) + " holds a number beyond 1e100");
+      Fail(Entity(id_) + " holds a number beyond 1e100");
   }
 
   bool Id(long& id) {
@@ -205,11 +221,17 @@ class Parser {
     return true;
   }
 
+  // True when the text at `at` starts with the n characters of `word`.
+  bool At(size_t at, const char* word, size_t n) const {
+    return at <= text_.size() && text_.size() - at >= n &&
+           std::memcmp(text_.data() + at, word, n) == 0;
+  }
+
   // The word itself, whole, next.
   bool Word(const char* word) {
     Skip();
     const size_t n = std::strlen(word);
-    if (text_.compare(at_, n, word) != 0) return false;
+    if (!At(at_, word, n)) return false;
     if (at_ + n < text_.size() && IsKeywordPart(text_[at_ + n])) return false;
     at_ += n;
     return true;
@@ -232,7 +254,7 @@ class Parser {
     while (at_ < text_.size()) {
       if (std::isspace(static_cast<unsigned char>(text_[at_]))) {
         ++at_;
-      } else if (text_.compare(at_, 2, "/*") == 0) {
+      } else if (At(at_, "/*", 2)) {
         const size_t end = text_.find("*/", at_ + 2);
         at_ = end == std::string::npos ? text_.size() : end + 2;
       } else {
@@ -252,8 +274,8 @@ class Parser {
 
   const std::string& text_;
   size_t at_ = 0;
-  std::vector<Record> records_;
-  Record current_;
+  Records records_;
+  long id_ = 0;  // of the record being parsed
   std::string hazard_;
 };
 

@@ -124,6 +124,24 @@ std::string EdgeProblem(const TopoDS_Edge& edge) {
   return CurveProblem(curve, first, last);
 }
 
+// What can be unsound in the curve of an edge on a face.
+enum class PcurveFault { kNone, kMissing, kRange, kPoint };
+
+// The first fault of the curve of the edge on the face: missing, an unsound range, an unsound
+// end (on the surface too).
+PcurveFault PcurveProblem(const TopoDS_Edge& edge, const TopoDS_Face& face,
+                          const Handle(Geom_Surface) & surface) {
+  double first = 0.0, last = 0.0;
+  const Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(edge, face, first, last);
+  if (pcurve.IsNull()) return PcurveFault::kMissing;
+  if (!Sound(first) || !Sound(last)) return PcurveFault::kRange;
+  for (double t : {first, last}) {
+    const gp_Pnt2d uv = pcurve->Value(t);
+    if (!Sound(uv.XY()) || !Sound(surface->Value(uv.X(), uv.Y()).XYZ())) return PcurveFault::kPoint;
+  }
+  return PcurveFault::kNone;
+}
+
 // What is unsound in the face or the curves of its edges on it, or empty; `edges` numbers them.
 std::string FaceProblem(const TopoDS_Face& face, const TopTools_IndexedMapOfShape& edges) {
   const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
@@ -132,16 +150,13 @@ std::string FaceProblem(const TopoDS_Face& face, const TopTools_IndexedMapOfShap
   if (!problem.empty()) return problem;
   for (TopExp_Explorer ex(face, TopAbs_EDGE); ex.More(); ex.Next()) {
     const TopoDS_Edge& edge = TopoDS::Edge(ex.Current());
+    const PcurveFault fault = PcurveProblem(edge, face, surface);
+    if (fault == PcurveFault::kNone) continue;
+    // The edge's number is looked up, and the message built, only for a fault.
     const std::string of = " of edge " + std::to_string(edges.FindIndex(edge));
-    double first = 0.0, last = 0.0;
-    const Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(edge, face, first, last);
-    if (pcurve.IsNull()) return "no curve" + of + " on it";
-    if (!Sound(first) || !Sound(last)) return "parameter range" + of + " not finite";
-    for (double t : {first, last}) {
-      const gp_Pnt2d uv = pcurve->Value(t);
-      if (!Sound(uv.XY()) || !Sound(surface->Value(uv.X(), uv.Y()).XYZ()))
-        return "curve" + of + " on it not finite or beyond 1e+08";
-    }
+    if (fault == PcurveFault::kMissing) return "no curve" + of + " on it";
+    if (fault == PcurveFault::kRange) return "parameter range" + of + " not finite";
+    return "curve" + of + " on it not finite or beyond 1e+08";
   }
   return {};
 }

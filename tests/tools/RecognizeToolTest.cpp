@@ -1,6 +1,6 @@
 // The zqv-recognize command: usage errors, unloadable files, a run on a plate written to a
 // STEP file (one wall holding every face), one on a closed hem (a wall and the hem) and one on a
-// Z with a null-radius bend (the inner radius of each bend).
+// Z with a null-radius bend (the inner radius of each bend); the toolkits a run loads.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -172,6 +172,28 @@ TEST_F(RecognizeToolOnPlate, OptionsReachTheRun) {
   const Result thicknessOnly = RunTool("--thickness-only --thickness 2 " + path_);
   ASSERT_EQ(thicknessOnly.exitCode, 0) << thicknessOnly.err;
   EXPECT_EQ(thicknessOnly.out, "body " + path_ + " faces=6\nthickness 2\n");
+}
+
+// The exchange toolkits of Open CASCADE, whose symbols the dynamic loader resolves when they
+// load, load with the first file of their format only: not on a usage error nor for a BREP part,
+// and those of IGES not for a STEP part.
+TEST_F(RecognizeToolOnPlate, LoadsTheExchangeToolkitsOfTheFormatReadOnly) {
+  const std::string brep = ::testing::TempDir() + "zqv-plate-" + std::to_string(getpid()) + ".brep";
+  ASSERT_TRUE(BRepTools::Write(fx::Plate(), brep.c_str()));
+  const struct {
+    std::string arguments;
+    int exitCode;
+    bool step;
+  } cases[] = {
+      {"", 2, false}, {"--thickness 1 " + brep, 0, false}, {"--thickness 1 " + path_, 0, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const Result r = RunTool(c.arguments, "LD_DEBUG=libs ");
+    EXPECT_EQ(r.exitCode, c.exitCode);
+    EXPECT_EQ(r.err.find("libTKSTEP.so") != std::string::npos, c.step);
+    EXPECT_EQ(r.err.find("libTKIGES.so"), std::string::npos);
+  }
+  std::remove(brep.c_str());
 }
 
 TEST_F(RecognizeToolOnPlate, TheSessionTracesItsRegionsAtLevelTwo) {

@@ -1,6 +1,6 @@
-// What the loader checks in a body before it becomes one: an invalid solid is refused with what
-// is wrong, unless the repair asked for makes it valid; the full check adds the wires of a face
-// against each other.
+// What the loader checks in a body before it becomes one: unsound curves of edges on faces and
+// an invalid solid are refused with what is wrong, an invalid solid unless the repair asked for
+// makes it valid; the full check adds the wires of a face against each other.
 #include <gtest/gtest.h>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -9,11 +9,18 @@
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom_Plane.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
 #include <gp_Circ.hxx>
@@ -58,6 +65,28 @@ TopoDS_Shape PlateWithCrossingHoles() {
   return BRepPrimAPI_MakePrism(face.Face(), gp_Vec(0, 0, 1)).Shape();
 }
 
+// A cylinder of radius 5 whose lateral face has the curve of its bottom circle on it dropped
+// (`drop`), or kept with the range given.
+TopoDS_Shape CylinderWithPcurve(bool drop, double first, double last) {
+  const TopoDS_Shape cylinder = BRepPrimAPI_MakeCylinder(5.0, 10.0).Shape();
+  for (TopExp_Explorer f(cylinder, TopAbs_FACE); f.More(); f.Next()) {
+    const TopoDS_Face& face = TopoDS::Face(f.Current());
+    if (BRep_Tool::Surface(face)->IsKind(STANDARD_TYPE(Geom_Plane))) continue;
+    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
+      const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
+      if (BRep_Tool::IsClosed(edge, face) || BRep_Tool::Pnt(TopExp::FirstVertex(edge)).Z() > 0.0)
+        continue;
+      BRep_Builder builder;
+      if (drop)
+        builder.UpdateEdge(edge, Handle(Geom2d_Curve)(), face, BRep_Tool::Tolerance(edge));
+      else
+        builder.Range(edge, face, first, last);
+      return cylinder;
+    }
+  }
+  return TopoDS_Shape();
+}
+
 class LoadCheck : public testing::Test {
  protected:
   // Loads the shape written to a BREP file with the options; the message when refused.
@@ -74,6 +103,29 @@ class LoadCheck : public testing::Test {
 
   fx::ScratchDir dir_;
 };
+
+// The curve of an edge on a face, missing or with a range beyond the model space, is named with
+// the face and the edge before any check of the kernel sees it.
+TEST_F(LoadCheck, RefusesACurveOfAnEdgeOnAFaceMissingOrOutOfRange) {
+  const struct {
+    bool drop;
+    double last;
+    const char* said;
+  } cases[] = {{true, 0.0, "no curve of edge "},
+               {false, 1e9, "parameter range of edge "},
+               {false, 2.0 * M_PI, nullptr}};
+  for (const auto& c : cases) {
+    const TopoDS_Shape cylinder = CylinderWithPcurve(c.drop, 0.0, c.last);
+    ASSERT_FALSE(cylinder.IsNull());
+    const std::string refused = Refusal(cylinder);
+    if (!c.said) {
+      EXPECT_EQ(refused, "");
+      continue;
+    }
+    EXPECT_NE(refused.find("holds an unsound body (face "), std::string::npos) << refused;
+    EXPECT_NE(refused.find(c.said), std::string::npos) << refused;
+  }
+}
 
 TEST_F(LoadCheck, RefusesASolidWithAMissingFace) {
   const std::string refused = Refusal(PlateSolid(5, -1));

@@ -9,7 +9,7 @@
 #include <XSControl_WorkSession.hxx>
 #include <cmath>
 
-#include "framework/host/QVExchangeChecks_occt.h"
+#include "framework/host/exchange/QVExchangeChecks_occt.h"
 
 namespace qv {
 namespace {

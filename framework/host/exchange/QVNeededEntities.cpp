@@ -3,8 +3,10 @@
 // hold units and tolerances; of an IGES file, everything its transfer roots refer to.
 #include <Interface_Check.hxx>
 #include <Interface_CheckIterator.hxx>
+#include <Interface_CheckTool.hxx>
 #include <Interface_EntityIterator.hxx>
 #include <Interface_Graph.hxx>
+#include <Interface_HGraph.hxx>
 #include <Interface_InterfaceModel.hxx>
 #include <StepData_StepModel.hxx>
 #include <StepRepr_RepresentationContext.hxx>
@@ -14,7 +16,7 @@
 #include <XSControl_WorkSession.hxx>
 #include <vector>
 
-#include "framework/host/QVExchangeChecks_occt.h"
+#include "framework/host/exchange/QVExchangeChecks_occt.h"
 
 namespace qv {
 namespace {
@@ -57,10 +59,20 @@ std::vector<bool> Needed(XSControl_Reader& reader) {
   return needed;
 }
 
+// The load failures of the model, as the work session's syntactic check list gives them, but
+// on the graph the session already holds: its check list builds a second graph of the model.
+Interface_CheckIterator LoadChecks(XSControl_Reader& reader) {
+  const Handle(XSControl_WorkSession)& session = reader.WS();
+  const Handle(Interface_HGraph) graph = session->HGraph();
+  if (!session->IsLoaded() || graph.IsNull()) return session->ModelCheckList(false);
+  Interface_CheckTool tool(graph);
+  return tool.AnalyseCheckList();
+}
+
 }  // namespace
 
 std::string FirstNeededLoadFailure(XSControl_Reader& reader) {
-  const Interface_CheckIterator checks = reader.WS()->ModelCheckList(false);
+  const Interface_CheckIterator checks = LoadChecks(reader);
   const Handle(Interface_InterfaceModel) model = reader.WS()->Model();
   std::vector<bool> needed;
   for (checks.Start(); checks.More(); checks.Next()) {
