@@ -4,7 +4,7 @@
 // neighbours whose far edge lies one thickness away and continues into a like face.
 #include "analysis/ZQVTopFaceRecognizer.h"
 #include "foundation/ZQVUtil.h"
-#include "framework/lib/QVCurveUtil.h"
+#include "framework/lib/QVCurveOffsetCache.h"
 #include "framework/lib/QVEdgeUtil.h"
 #include "framework/mil/MILControls.h"
 #include "framework/mil/MODCoedge.h"
@@ -61,7 +61,7 @@ bool MeetsAtRightAngle(const MOD_COEDGE& k, const MOD_EDGE& e, const MOD_FACE& g
 // The coedge of the list whose edge is the farthest offset of e, the scan ending at the first
 // offset within QV_KERN_RESABS of the thickness; best gets its offset.
 MOD_COEDGE FarOffsetCoedge(const MILEntList& coedges, const MOD_EDGE& e, double thickness,
-                           double& best) {
+                           QVCurveOffsetCache& offsets, double& best) {
   best = 0.0;
   MOD_COEDGE far;
   for (int i = 0; i < coedges.Count(); ++i) {
@@ -69,7 +69,7 @@ MOD_COEDGE FarOffsetCoedge(const MILEntList& coedges, const MOD_EDGE& e, double 
     const MOD_EDGE e2 = k2.edge();
     if (e2 == e) continue;
     double d = 0.0;
-    if (!QVCurveUtil::AreCurvesOffset(e, e2, d, QV_RESABS)) continue;
+    if (!offsets.AreCurvesOffset(e, e2, d, QV_RESABS)) continue;
     if (d >= best) {
       best = d;
       far = k2;
@@ -164,6 +164,8 @@ void ZQVUtil::GetSideFacesByCoedgeWalk(const FaceList& a, const FaceList& b, Fac
   FaceList candidates;
   GetNonmanifoldFacesBetween(a, b, candidates);
   const SideEdges sides(a, b);
+  // A face's side edges are tested against its other edges, each pair from both ends.
+  QVCurveOffsetCache offsets;
   for (int i = 0; i < candidates.Count(); ++i) {
     const MOD_FACE c(candidates[i]);
     MILEntList coedges;
@@ -175,11 +177,13 @@ void ZQVUtil::GetSideFacesByCoedgeWalk(const FaceList& a, const FaceList& b, Fac
       const QVFACE g = FaceOfSetsOnEdge(e, c, a, b);
       if (g.IsNull() || !MeetsAtRightAngle(k, e, g, c, tol)) continue;
       double best = 0.0;
-      const MOD_COEDGE far = FarOffsetCoedge(coedges, e, thickness, best);
+      const MOD_COEDGE far = FarOffsetCoedge(coedges, e, thickness, offsets, best);
       if (far.IsNull() || !(thickness - QV_KERN_RESABS < best && best < thickness + QV_KERN_RESABS))
         continue;
       if (MILEdge(far.edge().entity()).IsNonManifold()) continue;
-      if (ContinuesIntoLikeFace(far)) out.AddUnique(c);
+      if (!ContinuesIntoLikeFace(far)) continue;
+      out.AddUnique(c);
+      break;  // c is in: its other coedges have nothing to add
     }
   }
 }
