@@ -18,10 +18,12 @@ class CurveOffsetProbe {
   // sampling) is offset from nothing.
   explicit CurveOffsetProbe(EdgeGeomCache& edge);
 
+  // The range and sum of the distances measured for one test.
+  struct Spread;
+
   // The distances of the samples of one probe to the curve of another, measured on demand
   // (in sample order) and kept, so that a pair asked again measures nothing twice. Both probes
   // must outlive it.
-  struct Spread;
   class Distances {
    public:
     Distances(const CurveOffsetProbe& from, const CurveOffsetProbe& onto)
