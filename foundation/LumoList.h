@@ -1,8 +1,8 @@
 #pragma once
 // Ordered lists of the library and the framework: LumoList<T*> holds pointers, LumoEntList<E>
 // holds topology handles. Both keep their elements in a doubly linked chain of nodes taken from
-// lumoAlloc, answer membership through a hash_table keyed by the element pointer (pointer
-// lists) or by the entity the handle refers to (entity lists), and remember a cursor, the node
+// lumoAlloc, answer membership by the element pointer (pointer lists) or by the entity the
+// handle refers to (entity lists), and remember a cursor, the node
 // last visited and its index, so that walking a list by increasing index costs one step per
 // element. Duplicates are allowed; only AddUnique and AppendUnique refuse them. A list owns its
 // nodes, never the elements.
@@ -97,7 +97,7 @@ public:
   }
 
   // How many elements of the list have item's key.
-  int Occurrences(const S& item) const { return index_.count(KeyOf(item)); }
+  int Occurrences(const S& item) const { return CountKey(KeyOf(item), false); }
 
   // Removes the first element equal to item at or after *start (0 without a start); 0 for an
   // empty list, a start not below Count() or no match. The start is not written back.
@@ -203,6 +203,7 @@ public:
       node = prev;
     }
     index_.clear();
+    indexed_ = false;
     count_ = 0;
     head_ = tail_ = cursor_ = nullptr;
   }
@@ -213,6 +214,7 @@ public:
     LumoChain& o = other;
     std::swap(key_, o.key_);
     index_.swap(o.index_);
+    std::swap(indexed_, o.indexed_);
     std::swap(count_, o.count_);
     std::swap(prepend_, o.prepend_);
     std::swap(head_, o.head_);
@@ -275,7 +277,15 @@ private:
   L& Self() { return static_cast<L&>(*this); }
   int Physical(int i) const { return prepend_ ? count_ - 1 - i : i; }
   const void* KeyOf(const S& item) const { return key_.GetKey(item); }
-  bool Contains(const S& item) const { return index_.get(KeyOf(item)) != nullptr; }
+  bool Contains(const S& item) const { return CountKey(KeyOf(item), true) > 0; }
+  // How many elements have the key; with firstOnly, 0 or 1.
+  int CountKey(const void* key, bool firstOnly) const {
+    if (indexed_) return index_.count(key);
+    int n = 0;
+    for (const Node* node = head_; node; node = node->next)
+      if (KeyOf(node->item) == key && (++n, firstOnly)) break;
+    return n;
+  }
   void SetCursor(Node* node, int index) const {
     cursor_ = node;
     cursorIndex_ = index;
@@ -289,20 +299,34 @@ private:
     return -1;
   }
 
-  // A node holding a copy of item, recorded in the index under its key.
+  // A node holding a copy of item, recorded in the index under its key once the list keeps one.
   Node* NewNode(const S& item) {
     Node* node = new (qv::AllocOrThrow(sizeof(Node))) Node{item, nullptr, nullptr};
     try {
-      index_.add(node, KeyOf(item));
+      if (indexed_)
+        index_.add(node, KeyOf(item));
+      else if (count_ >= kWalkedKeys)
+        BuildIndex(node);
     } catch (...) {
       FreeNode(node);
       throw;
     }
     return node;
   }
+  // Indexes every node and then the new one, not linked yet; the list is as it was when an
+  // allocation fails.
+  void BuildIndex(Node* fresh) {
+    hash_table index;
+    for (Node* node = head_; node; node = node->next) index.add(node, KeyOf(node->item));
+    index.add(fresh, KeyOf(fresh->item));
+    index_.swap(index);
+    indexed_ = true;
+  }
   // The index counts keys: when the list held the element twice, the other copy keeps it a
   // member after this removal.
-  void Unindex(Node* node) { index_.remove(KeyOf(node->item)); }
+  void Unindex(Node* node) {
+    if (indexed_) index_.remove(KeyOf(node->item));
+  }
   static void FreeNode(Node* node) {
     node->~Node();
     lumoFree(node);
@@ -314,9 +338,14 @@ private:
     (after ? after->prev : tail_) = node;
   }
 
+  // A list of up to this many elements finds keys by walking its nodes, which is cheaper than
+  // hashing them; one that grows beyond builds its key index and keeps it until Clear.
+  static constexpr int kWalkedKeys = 8;
+
   static inline int scratch_[3];
   K key_;
   hash_table index_;
+  bool indexed_ = false;
   int count_ = 0;
   int prepend_ = 0;
   Node* head_ = nullptr;

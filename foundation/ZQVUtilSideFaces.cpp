@@ -2,9 +2,11 @@
 // four ways of increasing strictness: every common neighbour; the common neighbours meeting a
 // or b at an angle other than a right angle; those meeting them at right angles; and the
 // neighbours whose far edge lies one thickness away and continues into a like face.
+#include <vector>
+
 #include "analysis/ZQVTopFaceRecognizer.h"
 #include "foundation/ZQVUtil.h"
-#include "framework/lib/QVCurveUtil.h"
+#include "framework/lib/QVCurveOffsetCache.h"
 #include "framework/lib/QVEdgeUtil.h"
 #include "framework/mil/MILControls.h"
 #include "framework/mil/MODCoedge.h"
@@ -58,10 +60,15 @@ bool MeetsAtRightAngle(const MOD_COEDGE& k, const MOD_EDGE& e, const MOD_FACE& g
   return QV_PI_by_2 - tol <= angle && angle <= QV_PI_by_2 + tol && IsConvexCode(code);
 }
 
+// Whether an offset lies within QV_KERN_RESABS of the thickness.
+bool AtThickness(double offset, double thickness) {
+  return thickness - QV_KERN_RESABS < offset && offset < thickness + QV_KERN_RESABS;
+}
+
 // The coedge of the list whose edge is the farthest offset of e, the scan ending at the first
-// offset within QV_KERN_RESABS of the thickness; best gets its offset.
+// offset at the thickness; best gets its offset.
 MOD_COEDGE FarOffsetCoedge(const MILEntList& coedges, const MOD_EDGE& e, double thickness,
-                           double& best) {
+                           QVCurveOffsetCache& offsets, double& best) {
   best = 0.0;
   MOD_COEDGE far;
   for (int i = 0; i < coedges.Count(); ++i) {
@@ -69,12 +76,12 @@ MOD_COEDGE FarOffsetCoedge(const MILEntList& coedges, const MOD_EDGE& e, double 
     const MOD_EDGE e2 = k2.edge();
     if (e2 == e) continue;
     double d = 0.0;
-    if (!QVCurveUtil::AreCurvesOffset(e, e2, d, QV_RESABS)) continue;
+    if (!offsets.AreCurvesOffset(e, e2, d, QV_RESABS)) continue;
     if (d >= best) {
       best = d;
       far = k2;
     }
-    if (thickness - QV_KERN_RESABS < best && best < thickness + QV_KERN_RESABS) break;
+    if (AtThickness(best, thickness)) break;
   }
   return far;
 }
@@ -87,6 +94,46 @@ bool ContinuesIntoLikeFace(const MOD_COEDGE& far) {
   if (o.is_planar() && q.is_planar()) return ZQVUtil::AreAdjacentFacesCoplanar(o, q) != 0;
   return o.geometry_is_same(q) || o.geometry_is_same2(q);
 }
+
+// Whether a walk can end at the coedge: its edge is manifold and the face across it continues
+// the coedge's face.
+bool CanEndWalk(const MOD_COEDGE& k) {
+  return !MILEdge(k.edge().entity()).IsNonManifold() && ContinuesIntoLikeFace(k);
+}
+
+// The coedges of a face at which a walk can end, found at first use. The far coedge of a side
+// edge puts the face in only when it is one of them and lies at the thickness from that edge,
+// so a side edge without such a coedge needs no scan.
+class WalkEnds {
+ public:
+  explicit WalkEnds(const MILEntList& coedges) : coedges_(coedges) {}
+
+  // Whether a coedge of the face whose edge is not e can end a walk and is offset from e by
+  // the thickness.
+  bool AnyAtThickness(const MOD_EDGE& e, double thickness, QVCurveOffsetCache& offsets) {
+    if (!known_) Find();
+    for (const MOD_COEDGE& k : ends_) {
+      const MOD_EDGE e2 = k.edge();
+      double d = 0.0;
+      if (e2 == e || !offsets.AreCurvesOffset(e, e2, d, QV_RESABS)) continue;
+      if (AtThickness(d, thickness)) return true;
+    }
+    return false;
+  }
+
+ private:
+  void Find() {
+    for (int i = 0; i < coedges_.Count(); ++i) {
+      const MOD_COEDGE k(QVCOEDGE(coedges_.GetAt(i)));
+      if (CanEndWalk(k)) ends_.push_back(k);
+    }
+    known_ = true;
+  }
+
+  const MILEntList& coedges_;
+  std::vector<MOD_COEDGE> ends_;
+  bool known_ = false;
+};
 } // namespace
 
 void ZQVUtil::GetFacesBetween(const FaceList& a, const FaceList& b, FaceList& out) {
@@ -164,22 +211,25 @@ void ZQVUtil::GetSideFacesByCoedgeWalk(const FaceList& a, const FaceList& b, Fac
   FaceList candidates;
   GetNonmanifoldFacesBetween(a, b, candidates);
   const SideEdges sides(a, b);
+  // A face's side edges are tested against its other edges, each pair from both ends.
+  QVCurveOffsetCache offsets;
   for (int i = 0; i < candidates.Count(); ++i) {
     const MOD_FACE c(candidates[i]);
     MILEntList coedges;
     c.GetAllCoedges(coedges);
+    WalkEnds ends(coedges);
     for (int j = 0; j < coedges.Count(); ++j) {
       const MOD_COEDGE k(QVCOEDGE(coedges.GetAt(j)));
       const MOD_EDGE e = k.edge();
       if (!sides.OnEither(e)) continue;
       const QVFACE g = FaceOfSetsOnEdge(e, c, a, b);
       if (g.IsNull() || !MeetsAtRightAngle(k, e, g, c, tol)) continue;
+      if (!ends.AnyAtThickness(e, thickness, offsets)) continue;
       double best = 0.0;
-      const MOD_COEDGE far = FarOffsetCoedge(coedges, e, thickness, best);
-      if (far.IsNull() || !(thickness - QV_KERN_RESABS < best && best < thickness + QV_KERN_RESABS))
-        continue;
-      if (MILEdge(far.edge().entity()).IsNonManifold()) continue;
-      if (ContinuesIntoLikeFace(far)) out.AddUnique(c);
+      const MOD_COEDGE far = FarOffsetCoedge(coedges, e, thickness, offsets, best);
+      if (far.IsNull() || !AtThickness(best, thickness) || !CanEndWalk(far)) continue;
+      out.AddUnique(c);
+      break;  // c is in: its other coedges have nothing to add
     }
   }
 }

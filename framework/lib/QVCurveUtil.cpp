@@ -14,9 +14,6 @@
 #include "framework/mil/QVHandles_occt.h"
 
 namespace qv {
-namespace {
-constexpr int kSamples = 9;
-}  // namespace
 
 // Running range and sum of the distances measured so far, in measuring order. A range that
 // has reached tol only grows, so the test can stop there.
@@ -69,22 +66,31 @@ bool CurveOffsetProbe::Distance(const gp_Pnt& p, double& d) const {
   return true;
 }
 
-bool CurveOffsetProbe::AddDistancesFrom(const CurveOffsetProbe& from, double tol,
-                                        Spread& spread) const {
-  for (const gp_Pnt& p : from.samples_) {
-    double d = 0.0;
-    if (!Distance(p, d) || !spread.Add(d, tol)) return false;
+bool CurveOffsetProbe::Distances::AddTo(Spread& spread, double tol) {
+  for (int k = 0; k < kSamples; ++k) {
+    if (k == measured_) {
+      if (missing_) return false;
+      missing_ = !onto_->Distance(from_->samples_[k], d_[k]);
+      if (missing_) return false;
+      ++measured_;
+    }
+    if (!spread.Add(d_[k], tol)) return false;
   }
+  return true;
+}
+
+bool CurveOffsetProbe::AreOffset(Distances& ab, Distances& ba, double tol, double& offset) {
+  if (!ab.Measurable()) return false;
+  Spread spread;
+  if (!ab.AddTo(spread, tol) || !ba.AddTo(spread, tol)) return false;
+  offset = spread.sum / spread.count;
   return true;
 }
 
 bool CurveOffsetProbe::AreOffset(const CurveOffsetProbe& a, const CurveOffsetProbe& b, double tol,
                                  double& offset) {
-  if (!a.canonical_ || !b.canonical_) return false;
-  Spread spread;
-  if (!b.AddDistancesFrom(a, tol, spread) || !a.AddDistancesFrom(b, tol, spread)) return false;
-  offset = spread.sum / spread.count;
-  return true;
+  Distances ab(a, b), ba(b, a);
+  return AreOffset(ab, ba, tol, offset);
 }
 
 }  // namespace qv

@@ -99,7 +99,9 @@ TEST(LumoListGoTo, MatchesAVectorThroughMixedOperations) {
         }
     }
     ASSERT_EQ(Items(l), model) << "step " << step;
-    EXPECT_EQ(l.Find(e), std::count(model.begin(), model.end(), e) ? 1 : 0) << "step " << step;
+    const int copies = static_cast<int>(std::count(model.begin(), model.end(), e));
+    EXPECT_EQ(l.Find(e), copies ? 1 : 0) << "step " << step;
+    EXPECT_EQ(l.Occurrences(e), copies) << "step " << step;
   }
 }
 
@@ -204,6 +206,28 @@ TEST(LumoListRemove, MembershipSurvivesRemovingOneOfTwoCopies) {
   l.RemoveLast();
   EXPECT_EQ(l.Find(&pool[1]), 0);
   EXPECT_EQ(l.Occurrences(&pool[1]), 0);
+}
+
+// Short lists find keys by walking their nodes, longer ones through an index built when they
+// grow: membership must read the same on both sides of that change, after a swap and a clear.
+TEST(LumoListFind, MembershipReadsAlikeInShortAndLongLists) {
+  IntList longList = Make({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 10});
+  IntList shortList = Make({20, 21, 20});
+  EXPECT_EQ(longList.Occurrences(&pool[1]), 2);
+  EXPECT_EQ(longList.AddUnique(&pool[10]), 0);
+  longList.Swap(shortList);
+  EXPECT_EQ(shortList.Occurrences(&pool[1]), 2);
+  EXPECT_EQ(shortList.Find(&pool[20]), 0);
+  EXPECT_EQ(longList.Occurrences(&pool[20]), 2);
+  EXPECT_EQ(longList.Find(&pool[1]), 0);
+  while (shortList.Count() > 2) shortList.RemoveLast();  // back below the walked size
+  EXPECT_EQ(Items(shortList), Of({0, 1}));
+  EXPECT_EQ(shortList.Occurrences(&pool[1]), 1);
+  EXPECT_EQ(shortList.Find(&pool[9]), 0);
+  shortList.Clear();
+  EXPECT_EQ(shortList.Find(&pool[0]), 0);
+  EXPECT_EQ(shortList.AddUnique(&pool[0]), 1);
+  EXPECT_EQ(shortList.Occurrences(&pool[0]), 1);
 }
 
 TEST(LumoListRemove, RemoveAllRemovesOneMatchPerMention) {
