@@ -1,7 +1,6 @@
 // Body context: records of the faces, edges and vertices of a shape, their remapping after a
 // modification, lookups and lifetime. The loops, coedges and ancestor tables are built in
 // topology/BodyTopology.cpp.
-#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -90,27 +89,6 @@ std::vector<R*> Remap(const std::vector<R*>& old, const TopTools_IndexedMapOfSha
   return recs;
 }
 
-// Stores in each edge of a planar face the curve on the plane that Open CASCADE otherwise
-// projects anew at every call (classifiers, UV bounds, curve adaptors ask for it again and
-// again). The stored curve is the projected one over the same range, so no answer changes;
-// Boolean operations store the same curves in their arguments.
-void StorePlaneCurves(const TopTools_IndexedMapOfShape& faces) {
-  BRep_Builder builder;
-  for (int i = 1; i <= faces.Extent(); ++i) {
-    const TopoDS_Face& face = TopoDS::Face(faces(i));
-    for (TopExp_Explorer ex(face, TopAbs_EDGE); ex.More(); ex.Next()) {
-      const TopoDS_Edge& edge = TopoDS::Edge(ex.Current());
-      double first = 0.0, last = 0.0, from = 0.0, to = 0.0;
-      Standard_Boolean stored = Standard_True;
-      const Handle(Geom2d_Curve) c = BRep_Tool::CurveOnSurface(edge, face, first, last, &stored);
-      if (stored || c.IsNull()) continue;
-      BRep_Tool::Range(edge, from, to);
-      if (first == from && last == to)
-        builder.UpdateEdge(edge, c, face, BRep_Tool::Tolerance(edge));
-    }
-  }
-}
-
 template <class R>
 R* Find(const TopTools_IndexedMapOfShape& map, const std::vector<R*>& recs, const TopoDS_Shape& s) {
   const int i = s.IsNull() ? 0 : map.FindIndex(s);
@@ -121,7 +99,7 @@ R* Find(const TopTools_IndexedMapOfShape& map, const std::vector<R*>& recs, cons
 BodyContext::BodyContext(const TopoDS_Shape& shape) : shape_(shape) {
   body_.ctx = this;
   TopExp::MapShapes(shape_, TopAbs_FACE, faceMap_);
-  StorePlaneCurves(faceMap_);
+  planeCurves_.Store(faceMap_);
   TopExp::MapShapes(shape_, TopAbs_EDGE, edgeMap_);
   TopExp::MapShapes(shape_, TopAbs_VERTEX, vertexMap_);
   faces_ = NewRecords<FaceRec>(owned_, this, faceMap_);
@@ -139,10 +117,11 @@ BodyContext::~BodyContext() {
 }
 
 void BodyContext::Replace(const TopoDS_Shape& newShape, const BRepTools_History& history) {
+  // A modified body goes on (and is written) as the modification made it.
+  ReleasePlaneCurves();
   ClearTopology();
   TopTools_IndexedMapOfShape faceMap, edgeMap, vertexMap;
   TopExp::MapShapes(newShape, TopAbs_FACE, faceMap);
-  StorePlaneCurves(faceMap);
   TopExp::MapShapes(newShape, TopAbs_EDGE, edgeMap);
   TopExp::MapShapes(newShape, TopAbs_VERTEX, vertexMap);
   faces_ = Remap(faces_, faceMap, history, owned_, this);

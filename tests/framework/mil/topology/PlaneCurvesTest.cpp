@@ -1,5 +1,6 @@
-// The curves of edges on planar faces, which a body stores in its edges when it is made: the
-// very curves Open CASCADE would project on the fly, over the same range.
+// The curves of edges on planar faces, which a body stores in its edges while it lives: the
+// very curves Open CASCADE would project on the fly, over the same range, taken out again when
+// the body goes, is written or is modified.
 #include <gtest/gtest.h>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -7,6 +8,7 @@
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
+#include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Curve.hxx>
@@ -15,9 +17,12 @@
 #include <TopoDS.hxx>
 #include <gp_Circ.hxx>
 #include <gp_Pln.hxx>
+#include <string>
 #include <vector>
 
+#include "framework/host/QVHostWriter.h"
 #include "tests/fixtures/Fixtures.h"
+#include "tests/fixtures/ScratchFiles.h"
 
 namespace {
 
@@ -74,7 +79,7 @@ std::vector<PlaneCurve> PlaneCurves(const TopoDS_Shape& shape, int& stored) {
   return out;
 }
 
-TEST(PlaneCurves, TheBodyStoresTheProjectedCurvesOfItsPlanarFaces) {
+TEST(PlaneCurves, TheBodyStoresTheProjectedCurvesOfItsPlanarFacesWhileItLives) {
   // The plate as it is and moved away, so that the faces' locations count too.
   gp_Trsf away;
   away.SetTranslation(gp_Vec(100, -50, 7));
@@ -82,9 +87,12 @@ TEST(PlaneCurves, TheBodyStoresTheProjectedCurvesOfItsPlanarFaces) {
     int stored = 0;
     const std::vector<PlaneCurve> before = PlaneCurves(shape, stored);
     ASSERT_EQ(stored, 0) << "the curves must be projected before";
-    const QVHostBody body = fx::Body(shape);
-    ASSERT_TRUE(body);
-    const std::vector<PlaneCurve> after = PlaneCurves(shape, stored);
+    std::vector<PlaneCurve> after;
+    {
+      const QVHostBody body = fx::Body(shape);
+      ASSERT_TRUE(body);
+      after = PlaneCurves(shape, stored);
+    }
     EXPECT_EQ(stored, static_cast<int>(after.size()));
     ASSERT_EQ(after.size(), before.size());
     for (size_t i = 0; i < after.size(); ++i) {
@@ -95,7 +103,22 @@ TEST(PlaneCurves, TheBodyStoresTheProjectedCurvesOfItsPlanarFaces) {
         EXPECT_EQ(after[i].samples[k].Y(), before[i].samples[k].Y());
       }
     }
+    PlaneCurves(shape, stored);
+    EXPECT_EQ(stored, 0) << "the shape goes back as it came";
   }
+}
+
+TEST(PlaneCurves, AWrittenBodyIsWrittenAsItCame) {
+  // The BREP text of the plate written before and while it is a body.
+  const TopoDS_Shape plate = PlateOfBareEdges();
+  const fx::ScratchDir dir;
+  const std::string bare = dir.File("bare.brep"), path = dir.File("plate.brep");
+  ASSERT_TRUE(BRepTools::Write(plate, bare.c_str()));
+  const QVHostBody body = fx::Body(plate);
+  ASSERT_TRUE(body);
+  std::string error;
+  ASSERT_TRUE(QVHostWriteBody(body.get(), path.c_str(), &error)) << error;
+  EXPECT_EQ(fx::ReadFile(path).value_or(""), fx::ReadFile(bare).value_or("-"));
 }
 
 }  // namespace
