@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "framework/host/QVExchange_occt.h"
+#include "framework/mil/BodyContext_occt.h"
 #include "framework/mil/QVGuard_occt.h"
 #include "framework/mil/QVHandles_occt.h"
 
@@ -48,6 +49,9 @@ bool QVHostWriteBody(const QVBODY& body, const char* path, std::string* error) {
   const Format format = FormatOfPath(target);
   if (format == Format::Unknown)
     return Fail(error, "'" + target + "': write a .step, .stp or .brep file");
+  // Written as the shape came, without the curves on planes its context keeps in the edges.
+  if (qv::BodyRec* rec = qv::BodyRecOf(body))
+    if (rec->ctx) rec->ctx->ReleasePlaneCurves();
   const std::string partial = target + ".part";
   std::error_code ec;
   if (!WriteFile(qv::ShapeOf(body), format, partial)) {

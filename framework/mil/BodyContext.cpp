@@ -99,6 +99,7 @@ R* Find(const TopTools_IndexedMapOfShape& map, const std::vector<R*>& recs, cons
 BodyContext::BodyContext(const TopoDS_Shape& shape) : shape_(shape) {
   body_.ctx = this;
   TopExp::MapShapes(shape_, TopAbs_FACE, faceMap_);
+  planeCurves_.Store(faceMap_);
   TopExp::MapShapes(shape_, TopAbs_EDGE, edgeMap_);
   TopExp::MapShapes(shape_, TopAbs_VERTEX, vertexMap_);
   faces_ = NewRecords<FaceRec>(owned_, this, faceMap_);
@@ -116,6 +117,8 @@ BodyContext::~BodyContext() {
 }
 
 void BodyContext::Replace(const TopoDS_Shape& newShape, const BRepTools_History& history) {
+  // A modified body goes on (and is written) as the modification made it.
+  ReleasePlaneCurves();
   ClearTopology();
   TopTools_IndexedMapOfShape faceMap, edgeMap, vertexMap;
   TopExp::MapShapes(newShape, TopAbs_FACE, faceMap);

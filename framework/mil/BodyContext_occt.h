@@ -18,6 +18,7 @@
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 
+#include "framework/mil/PlaneCurveStore_occt.h"
 #include "framework/mil/QVHandles.h"
 
 namespace qv {
@@ -109,8 +110,12 @@ public:
   // the history keeps its record (pointer, tag, attributes) with the new shape; one without
   // image that was not deleted is unchanged; one deleted or split dies (alive = false,
   // attributes deleted). New entities get new records. Loops, coedges, ancestors and caches are
-  // rebuilt.
+  // rebuilt. The new shape gets no stored curves on planes.
   void Replace(const TopoDS_Shape& newShape, const BRepTools_History& history);
+  // Takes the curves on planes that the context stored in the edges out again (PlaneCurveStore).
+  // An algorithm that builds a new shape from this one runs after it, so that its result is the
+  // one it gives for the shape as it came; so does a writer.
+  void ReleasePlaneCurves() { planeCurves_.Release(); }
 
   // Lifetime: the host holds references; the context is deleted when the last one is released
   // and no framework session is open (else at the close of the last session).
@@ -134,6 +139,7 @@ private:
   std::vector<std::unique_ptr<EntityRec>> owned_;  // every record ever made, dead ones too
   std::vector<std::shared_ptr<void>> services_;
   int hostRefs_ = 0;
+  PlaneCurveStore planeCurves_;  // for the shape the context was made from
 };
 
 // Ids of the per-body service slots (BodyContext::ServiceSlot).

@@ -151,6 +151,7 @@ int Suppress(const QVBODY& body, const LumoList<CflChain*>& chains) {
   if (faces.IsEmpty()) return 0;
   TopoDS_Shape result;
   Handle(BRepTools_History) history;
+  ctx.ReleasePlaneCurves();
   if (!RemoveFaces(ctx.Shape(), faces, result, history)) return kKernelFailure;
   const std::vector<OldEntity> before = Snapshot(ctx);
   ctx.Replace(result, *history);

@@ -1,4 +1,5 @@
 #include <BRep_Tool.hxx>
+#include <BndLib_Add3dCurve.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <TopoDS.hxx>
 
@@ -30,6 +31,18 @@ const CanonicalCurve& EdgeGeomCache::Canonical() {
 double EdgeGeomCache::Length() {
   if (!length_) length_ = hasCurve ? GCPnts_AbscissaPoint::Length(curve) : 0.0;
   return *length_;
+}
+
+const Bnd_Box& EdgeGeomCache::OptimalBox() {
+  if (!box_) box_ = OptimalEdgeBox(edge);
+  return *box_;
+}
+
+Bnd_Box OptimalEdgeBox(const TopoDS_Edge& edge) {
+  Bnd_Box box;
+  if (BRep_Tool::IsGeometric(edge))
+    BndLib_Add3dCurve::AddOptimal(BRepAdaptor_Curve(edge), 0.0, box);
+  return box;
 }
 
 }  // namespace qv

@@ -1,8 +1,9 @@
 #pragma once
-// Per-edge geometric cache, filled lazily: the 3D curve, the canonical curve, the length and the
-// convexity of a manifold edge. EdgeRec::geom holds it; the body context drops it when it
-// rebuilds its records. Layer-internal.
+// Per-edge geometric cache, filled lazily: the 3D curve, the canonical curve, the length, the
+// exact box and the convexity of a manifold edge. EdgeRec::geom holds it; the body context drops it
+// when it rebuilds its records. Layer-internal.
 #include <BRepAdaptor_Curve.hxx>
+#include <Bnd_Box.hxx>
 #include <TopoDS_Edge.hxx>
 #include <optional>
 
@@ -29,6 +30,8 @@ struct EdgeGeomCache {
 
   const CanonicalCurve& Canonical();
   double Length();
+  // OptimalEdgeBox(edge), kept: the faces that AddOptimal bounds by their edges share it.
+  const Bnd_Box& OptimalBox();
   // Convexity of the two faces of a manifold edge, computed once by the caller's function.
   template <class F>
   const Convexity& ManifoldConvexity(F&& compute) {
@@ -39,7 +42,12 @@ struct EdgeGeomCache {
  private:
   std::optional<CanonicalCurve> canonical_;
   std::optional<double> length_;
+  std::optional<Bnd_Box> box_;
   std::optional<Convexity> convexity_;
 };
+
+// The box BndLib_Add3dCurve::AddOptimal gives the edge without tolerance, from a fresh adaptor as
+// BRepBndLib::AddOptimal makes one per edge; void for an edge without geometry.
+Bnd_Box OptimalEdgeBox(const TopoDS_Edge& edge);
 
 }  // namespace qv

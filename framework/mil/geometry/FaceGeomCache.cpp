@@ -1,8 +1,6 @@
-#include <BRepBndLib.hxx>
 #include <BRepGProp.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
-#include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <TopoDS.hxx>
 #include <algorithm>
@@ -19,10 +17,11 @@ constexpr double kGridMargin = 0.02;
 // Feet kept per face before the store starts over.
 constexpr std::size_t kMaxKeptFeet = 1 << 11;
 
+}  // namespace
+
 bool IsFreeForm(GeomAbs_SurfaceType t) {
   return t == GeomAbs_BSplineSurface || t == GeomAbs_BezierSurface;
 }
-}  // namespace
 
 double TolPt(const TopoDS_Face& f) { return std::max(QV_KERN_RESABS, BRep_Tool::Tolerance(f)); }
 double TolPt(const TopoDS_Edge& e) { return std::max(QV_KERN_RESABS, BRep_Tool::Tolerance(e)); }
@@ -138,27 +137,6 @@ double FaceGeomCache::Area() {
     area_ = props.Mass();
   }
   return *area_;
-}
-
-const QVBox& FaceGeomCache::Box() {
-  if (!box_) {
-    // AddOptimal is exact, cheap on planes and free-form faces but far too slow on other
-    // curved faces (seconds on tori); Add bounds a free-form face by its surface's poles,
-    // which for a STEP B-spline strip span hundreds of times the face.
-    Bnd_Box b;
-    if (Canonical().kind == SurfaceKind::Plane || IsFreeForm(surface.GetType()))
-      BRepBndLib::AddOptimal(face, b, Standard_False, Standard_False);
-    else
-      BRepBndLib::Add(face, b);
-    QVBox box;
-    if (!b.IsVoid()) {
-      double x0, y0, z0, x1, y1, z1;
-      b.Get(x0, y0, z0, x1, y1, z1);
-      box = QVBox(QVPosition(x0, y0, z0), QVPosition(x1, y1, z1));
-    }
-    box_ = box;
-  }
-  return *box_;
 }
 
 }  // namespace qv

@@ -113,6 +113,9 @@ AxialExtents AxialExtentsOf(const FaceRec& rec, const CanonicalSurface& c);
 void ForEachBoundaryPoint(const FaceRec& rec, bool curvedOnly,
                           const std::function<void(const gp_Pnt&, double)>& f);
 
+// B-spline or Bezier surface type.
+bool IsFreeForm(GeomAbs_SurfaceType t);
+
 // Point tolerance of a shape: max(QV_KERN_RESABS, its kernel tolerance).
 double TolPt(const TopoDS_Face& f);
 double TolPt(const TopoDS_Edge& e);

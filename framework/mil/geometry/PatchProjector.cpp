@@ -17,7 +17,7 @@ constexpr int kMaxSteps = 30;
 constexpr double kParamTol = 1e-12;
 }  // namespace
 
-PatchProjector::PatchProjector(const Handle(Geom_Surface)& surface, const double* uvBox) {
+PatchProjector::PatchProjector(const Handle(Geom_Surface) & surface, const double* uvBox) {
   double own[4];
   surface->Bounds(own[0], own[1], own[2], own[3]);
   const bool periodic[2] = {surface->IsUPeriodic(), surface->IsVPeriodic()};
@@ -102,8 +102,11 @@ bool PatchProjector::Descend(const gp_Pnt& p, gp_Pnt2d& uv) const {
 PatchProjector::Result PatchProjector::Project(const gp_Pnt& p, gp_Pnt2d& uv,
                                                double& distance) const {
   std::size_t nearest = 0;
-  for (std::size_t i = 1; i < nodes_.size(); ++i)
-    if (p.SquareDistance(nodes_[i]) < p.SquareDistance(nodes_[nearest])) nearest = i;
+  double nearestSquare = p.SquareDistance(nodes_[0]);
+  for (std::size_t i = 1; i < nodes_.size(); ++i) {
+    const double square = p.SquareDistance(nodes_[i]);
+    if (square < nearestSquare) nearest = i, nearestSquare = square;
+  }
   uv = nodeUV_[nearest];
   distance = p.Distance(nodes_[nearest]);
   // Nearest at a node of the border between the patch and the rest of the surface: the nearest

@@ -1,10 +1,9 @@
 // Face identity and the entities bounding a face, in loop order (outer loop first).
 #include <TopExp_Explorer.hxx>
-#include <unordered_set>
 
 #include "framework/mil/MODFace.h"
-#include "framework/mil/QVHandles_occt.h"
 #include "framework/mil/QVGuard_occt.h"
+#include "framework/mil/QVHandles_occt.h"
 #include "framework/mil/topology/FaceWalk_occt.h"
 
 namespace {
@@ -12,10 +11,18 @@ using qv::CoedgeRec;
 using qv::FaceRec;
 using qv::LoopRec;
 
-// Appends the distinct usable edges of the loop not seen yet.
-void AddEdges(const LoopRec* loop, std::unordered_set<const qv::EdgeRec*>& seen, QVEntSink out) {
+// Whether c is the first use of its edge in its face, in loop and position order (a seam edge
+// is used twice); the uses of an edge are kept in that order.
+bool FirstUseInFace(const CoedgeRec* c) {
+  for (const CoedgeRec* use : c->edge->coedges)
+    if (use->face() == c->face()) return use == c;
+  return true;
+}
+
+// Appends the usable edges of the loop at their first use in the face.
+void AddEdges(const LoopRec* loop, QVEntSink out) {
   for (const CoedgeRec* c : loop->coedges)
-    if (!c->edge->degenerated && seen.insert(c->edge).second) out.Add(QVEDGE(c->edge));
+    if (!c->edge->degenerated && FirstUseInFace(c)) out.Add(QVEDGE(c->edge));
 }
 
 bool InSomeSolid(const FaceRec* f) {
@@ -39,15 +46,13 @@ unsigned MOD_FACE::GetPersistentTag() const {
 void MOD_FACE::all_edges(QVEntSink out) const {
   const FaceRec* f = qv::FaceRecOf(h_);
   if (!f) return;
-  std::unordered_set<const qv::EdgeRec*> seen;
-  for (const LoopRec* l : f->loops) AddEdges(l, seen, out);
+  for (const LoopRec* l : f->loops) AddEdges(l, out);
 }
 
 void MILFace::GetAllExternalEdges(QVEntSink out) const {
   const FaceRec* f = qv::FaceRecOf(h_);
   if (!f || f->loops.empty() || !f->loops.front()->isOuter) return;
-  std::unordered_set<const qv::EdgeRec*> seen;
-  AddEdges(f->loops.front(), seen, out);
+  AddEdges(f->loops.front(), out);
 }
 
 void MOD_FACE::all_vertices(QVEntSink out) const {
