@@ -122,19 +122,6 @@ bool IsSupport(const ChamferFit& fit, const FaceRec* face) {
       if (s == face) return true;
   return false;
 }
-
-// A face between narrower chamfers that it supports in turn is their land, not a chamfer.
-bool IsLand(const FaceRec& face, const ChamferFit& fit, double minWidth, double maxWidth) {
-  for (const SpringRun* run : {&fit.r1, &fit.r2}) {
-    for (FaceRec* support : PartnerFaces(*run)) {
-      ChamferFit other;
-      if (support != &face && BestPair(*support, minWidth, maxWidth, other) &&
-          other.width < fit.width - QV_RESABS && IsSupport(other, &face))
-        return true;
-    }
-  }
-  return false;
-}
 }  // namespace
 
 std::vector<FaceRec*> PartnerFaces(const SpringRun& run) {
@@ -146,8 +133,32 @@ std::vector<FaceRec*> PartnerFaces(const SpringRun& run) {
   return faces;
 }
 
-bool FitChamfer(FaceRec& face, double minWidth, double maxWidth, ChamferFit& fit) {
-  return BestPair(face, minWidth, maxWidth, fit) && !IsLand(face, fit, minWidth, maxWidth);
+const std::optional<ChamferFit>& ChamferFitter::Best(FaceRec& face) {
+  const auto known = best_.find(&face);
+  if (known != best_.end()) return known->second;
+  ChamferFit fit;
+  std::optional<ChamferFit> found;
+  if (BestPair(face, minWidth_, maxWidth_, fit)) found = std::move(fit);
+  return best_.emplace(&face, std::move(found)).first->second;
+}
+
+// A face between narrower chamfers that it supports in turn is their land, not a chamfer.
+bool ChamferFitter::IsLand(const FaceRec& face, const ChamferFit& fit) {
+  for (const SpringRun* run : {&fit.r1, &fit.r2}) {
+    for (FaceRec* support : PartnerFaces(*run)) {
+      if (support == &face) continue;
+      const std::optional<ChamferFit>& other = Best(*support);
+      if (other && other->width < fit.width - QV_RESABS && IsSupport(*other, &face)) return true;
+    }
+  }
+  return false;
+}
+
+bool ChamferFitter::Fit(FaceRec& face, ChamferFit& fit) {
+  const std::optional<ChamferFit>& best = Best(face);
+  if (!best || IsLand(face, *best)) return false;
+  fit = *best;
+  return true;
 }
 
 }  // namespace qv::cfl
