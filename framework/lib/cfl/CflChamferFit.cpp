@@ -6,6 +6,7 @@
 
 #include "framework/lib/CurveOffsetProbe_occt.h"
 #include "framework/lib/cfl/CflChamferFit_occt.h"
+#include "framework/lib/cfl/CflOffsetCandidates_occt.h"
 #include "framework/mil/MILControls.h"
 #include "framework/mil/MODCoedge.h"
 #include "framework/mil/geometry/EdgeGeomCache_occt.h"
@@ -85,7 +86,8 @@ double MiddleAngle(const SpringRun& run) {
 
 // The longest offset pair of spring runs within the widths, without the land rule.
 bool BestPair(FaceRec& face, double minWidth, double maxWidth, ChamferFit& fit) {
-  const SurfaceKind kind = FaceGeomCache::Of(face).Canonical().kind;
+  const CanonicalSurface& surface = FaceGeomCache::Of(face).Canonical();
+  const SurfaceKind kind = surface.kind;
   if (kind != SurfaceKind::Plane && kind != SurfaceKind::Cone) return false;
   std::vector<SpringRun> runs;
   for (const LoopRec* loop : face.loops) CollectRuns(*loop, kind == SurfaceKind::Cone, runs);
@@ -94,9 +96,12 @@ bool BestPair(FaceRec& face, double minWidth, double maxWidth, ChamferFit& fit) 
   probes.reserve(runs.size());
   for (const SpringRun& run : runs)
     probes.emplace_back(EdgeGeomCache::Of(*run.coedges.front()->edge));
+  // Pairs in increasing (i, j), as when every pair is tried: of equally long pairs the first
+  // wins.
+  const OffsetCandidates candidates(runs, surface, minWidth, kCurveTol);
   double best = -1.0;
   for (size_t i = 0; i < runs.size(); ++i) {
-    for (size_t j = i + 1; j < runs.size(); ++j) {
+    for (size_t j : candidates.After(i)) {
       double w = 0.0;
       const double length = runs[i].length + runs[j].length;
       if (length <= best + QV_RESABS) continue;
