@@ -99,9 +99,11 @@ bool BestPair(FaceRec& face, double minWidth, double maxWidth, ChamferFit& fit) 
   // Pairs in increasing (i, j), as when every pair is tried: of equally long pairs the first
   // wins.
   const OffsetCandidates candidates(runs, surface, minWidth, kCurveTol);
+  std::vector<size_t> after;
   double best = -1.0;
   for (size_t i = 0; i < runs.size(); ++i) {
-    for (size_t j : candidates.After(i)) {
+    candidates.After(i, after);
+    for (size_t j : after) {
       double w = 0.0;
       const double length = runs[i].length + runs[j].length;
       if (length <= best + QV_RESABS) continue;

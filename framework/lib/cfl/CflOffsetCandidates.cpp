@@ -68,12 +68,12 @@ OffsetCandidates::Cell OffsetCandidates::CellOf(const gp_Pnt& p) const {
   return {at(p.X()), at(p.Y()), at(p.Z())};
 }
 
-std::vector<size_t> OffsetCandidates::After(size_t i) const {
-  std::vector<size_t> out;
+void OffsetCandidates::After(size_t i, std::vector<size_t>& out) const {
+  out.clear();
   const Circle& a = circles_[i];
   if (a.bound < 0.0) {
     for (size_t j = i + 1; j < circles_.size(); ++j) out.push_back(j);
-    return out;
+    return;
   }
   out.assign(std::upper_bound(others_.begin(), others_.end(), i), others_.end());
   const Cell at = CellOf(a.centre);
@@ -87,7 +87,6 @@ std::vector<size_t> OffsetCandidates::After(size_t i) const {
             out.push_back(j);
       }
   std::sort(out.begin(), out.end());
-  return out;
 }
 
 }  // namespace qv::cfl

@@ -25,8 +25,8 @@ class OffsetCandidates {
   OffsetCandidates(const std::vector<SpringRun>& runs, const CanonicalSurface& surface,
                    double minWidth, double tol);
 
-  // The runs after run i that can be offsets of it, in increasing order.
-  std::vector<size_t> After(size_t i) const;
+  // Sets out to the runs after run i that can be offsets of it, in increasing order.
+  void After(size_t i, std::vector<size_t>& out) const;
 
  private:
   using Cell = std::array<long long, 3>;

@@ -51,8 +51,9 @@ void CheckFace(qv::FaceRec& face, const char* name, Tally& tally) {
   for (const qv::cfl::SpringRun& run : runs)
     probes.emplace_back(qv::EdgeGeomCache::Of(*run.coedges.front()->edge));
   const qv::cfl::OffsetCandidates candidates(runs, surface, kMinWidth, kOffsetTol);
+  std::vector<size_t> after;
   for (size_t i = 0; i < runs.size(); ++i) {
-    const std::vector<size_t> after = candidates.After(i);
+    candidates.After(i, after);
     tally.skipped += static_cast<int>(runs.size() - i - 1 - after.size());
     for (size_t j = i + 1; j < runs.size(); ++j) {
       double w = 0.0;
