@@ -91,6 +91,7 @@ bool BestPair(FaceRec& face, double minWidth, double maxWidth, ChamferFit& fit) 
   if (kind != SurfaceKind::Plane && kind != SurfaceKind::Cone) return false;
   std::vector<SpringRun> runs;
   for (const LoopRec* loop : face.loops) CollectRuns(*loop, kind == SurfaceKind::Cone, runs);
+  if (runs.size() < 2) return false;
   // Each run's first edge is sampled once for the offset tests against all the others.
   std::vector<CurveOffsetProbe> probes;
   probes.reserve(runs.size());
