@@ -1,9 +1,11 @@
 // What the chamfer manager costs. On thelio-major-internal.step: the recognition, the
 // wall-thickness filter and the chaining (a manager on a fresh body, RecognizeChamfer, its end)
-// against reading that STEP file (target under 10 %). On square plates of 25 to 400 holes of
-// radius 3 countersunk 1 (pitch 20, t 2): the recognition, and the suppression of every
-// chamfer, each hole a chain of one conical chamfer. Making the bodies is not timed; the
-// suppression's recognition is not timed either.
+// against reading that STEP file (target under 10 %). On square plates of 25 to 1600 holes of
+// radius 3 countersunk 1 (pitch 20, t 2): the chamfer pass alone, whose pairing of the top
+// face's hole rims should grow no faster than n log n, and the recognition; on 25 to 400 holes
+// the suppression of every chamfer, each hole a chain of one conical chamfer. The fitted
+// complexity is printed after each. Making the bodies is not timed; the suppression's
+// recognition is not timed either.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -14,6 +16,8 @@
 #include "chamfer/ZQVChamferManager.h"
 #include "framework/host/QVHost.h"
 #include "framework/host/QVHost_occt.h"
+#include "framework/lib/QVSession.h"
+#include "framework/lib/cfl/Cfl.h"
 #include "tests/fixtures/ChamferBodies.h"
 
 namespace {
@@ -53,6 +57,25 @@ const TopoDS_Shape& HolePlate(int holes) {
   return plate;
 }
 
+void BM_ChamferPassHoles(benchmark::State& state) {
+  const int holes = static_cast<int>(state.range(0));
+  CflInitializeSession();
+  for (auto _ : state) {
+    state.PauseTiming();
+    QVHostBody body(qv::MakeBody(HolePlate(holes)));
+    LumoList<CflFeature*> found;
+    state.ResumeTiming();
+    CflRecognizeChamfers(body.get(), found, CflChamferControls());
+    state.PauseTiming();
+    if (found.Count() < holes) state.SkipWithError("a countersink was missed");
+    CflDeleteFeatures(found);
+    body.reset();
+    state.ResumeTiming();
+  }
+  CflTerminateSession();
+  state.SetComplexityN(holes);
+}
+
 void BM_ChamferRecognitionHoles(benchmark::State& state) {
   const int holes = static_cast<int>(state.range(0));
   for (auto _ : state) {
@@ -90,7 +113,13 @@ void BM_ChamferSuppressionHoles(benchmark::State& state) {
 using bench::BM_StepRead;
 BENCHMARK(BM_StepRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChamferRecognitionPart)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ChamferRecognitionHoles)->Apply(bench::PlateSizes);
+// The plate sizes and 1600 holes.
+void HoleCounts(benchmark::internal::Benchmark* b) {
+  bench::PlateSizes(b);
+  b->Arg(1600);
+}
+BENCHMARK(BM_ChamferPassHoles)->Apply(HoleCounts);
+BENCHMARK(BM_ChamferRecognitionHoles)->Apply(HoleCounts);
 BENCHMARK(BM_ChamferSuppressionHoles)->Apply(bench::PlateSizes);
 
 void PrintRatios(const bench::RatioReporter& reporter) {

@@ -58,6 +58,10 @@ int ZQVMainRecognizer::RecognizeWalls() {
   const FaceList regionFaces = GetRegionFaces();
   const int n = top.Count();
   ZQVProgress progress;
+  // Whether a wall passes the clue-face check depends only on its faces and on the clue faces,
+  // which this stage does not change: once every wall has been checked, a new wall is the only
+  // one that can fail it.
+  bool checked = false;
   for (int i = 0; i < n; ++i) {
     if (!progress.ShouldContinue()) continue;
     progress.Update(n, i, "WallRecognizer");
@@ -67,7 +71,8 @@ int ZQVMainRecognizer::RecognizeWalls() {
       continue;
     if (facesToRemove_.Find(face) || !RecognizeNewWalls(recognizer, face, found, walls_))
       continue;
-    ValidateFeatures(walls_);
+    ValidateFeatures(checked ? found : walls_);
+    checked = true;
     FeatureList kept;
     for (int j = 0; j < found.Count(); ++j)
       if (walls_.Find(found[j])) kept.Add(found[j]);

@@ -7,6 +7,7 @@
 // (its first feature when closed); every member is aligned with the one it was reached from.
 #include <TopExp.hxx>
 #include <TopoDS_Vertex.hxx>
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <unordered_map>
@@ -82,6 +83,7 @@ class ChainBuilder {
       members_.push_back(f);
     }
     ends_.resize(members_.size());
+    inGroup_.resize(members_.size(), false);
     for (int m = 0; m < int(members_.size()); ++m)
       for (int end = 0; end < 2; ++end) FindLinks(m, end);
     for (int m = 0; m < int(members_.size()); ++m) CollectNeighbours(m);
@@ -162,20 +164,16 @@ class ChainBuilder {
     return group.front();
   }
 
-  // The members linked to m, directly or not, in list order.
+  // The members linked to m, directly or not, in list order. The marks are cleared again, so
+  // that each group costs its own size only.
   std::vector<int> Group(int m) const {
-    std::vector<bool> in(members_.size(), false);
-    std::vector<int> stack{m};
-    in[m] = true;
-    while (!stack.empty()) {
-      const int g = stack.back();
-      stack.pop_back();
-      for (int n : neighbours_[g])
-        if (!in[n]) stack.push_back(n), in[n] = true;
-    }
-    std::vector<int> group;
-    for (int g = 0; g < int(members_.size()); ++g)
-      if (in[g]) group.push_back(g);
+    std::vector<int> group{m};
+    inGroup_[m] = true;
+    for (size_t k = 0; k < group.size(); ++k)
+      for (int n : neighbours_[group[k]])
+        if (!inGroup_[n]) group.push_back(n), inGroup_[n] = true;
+    for (int g : group) inGroup_[g] = false;
+    std::sort(group.begin(), group.end());
     return group;
   }
 
@@ -234,6 +232,7 @@ class ChainBuilder {
   std::unordered_map<const FaceRec*, int> byFace_;
   std::vector<std::array<std::vector<EndLink>, 2>> ends_;  // links per member end
   std::vector<std::vector<int>> neighbours_;
+  mutable std::vector<bool> inGroup_;  // marks of the group being collected
 };
 }  // namespace
 

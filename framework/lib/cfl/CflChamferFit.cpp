@@ -6,6 +6,7 @@
 
 #include "framework/lib/CurveOffsetProbe_occt.h"
 #include "framework/lib/cfl/CflChamferFit_occt.h"
+#include "framework/lib/cfl/CflOffsetCandidates_occt.h"
 #include "framework/mil/MILControls.h"
 #include "framework/mil/MODCoedge.h"
 #include "framework/mil/geometry/EdgeGeomCache_occt.h"
@@ -85,18 +86,25 @@ double MiddleAngle(const SpringRun& run) {
 
 // The longest offset pair of spring runs within the widths, without the land rule.
 bool BestPair(FaceRec& face, double minWidth, double maxWidth, ChamferFit& fit) {
-  const SurfaceKind kind = FaceGeomCache::Of(face).Canonical().kind;
+  const CanonicalSurface& surface = FaceGeomCache::Of(face).Canonical();
+  const SurfaceKind kind = surface.kind;
   if (kind != SurfaceKind::Plane && kind != SurfaceKind::Cone) return false;
   std::vector<SpringRun> runs;
   for (const LoopRec* loop : face.loops) CollectRuns(*loop, kind == SurfaceKind::Cone, runs);
+  if (runs.size() < 2) return false;
   // Each run's first edge is sampled once for the offset tests against all the others.
   std::vector<CurveOffsetProbe> probes;
   probes.reserve(runs.size());
   for (const SpringRun& run : runs)
     probes.emplace_back(EdgeGeomCache::Of(*run.coedges.front()->edge));
+  // Pairs in increasing (i, j), as when every pair is tried: of equally long pairs the first
+  // wins.
+  const OffsetCandidates candidates(runs, surface, minWidth, kCurveTol);
+  std::vector<size_t> after;
   double best = -1.0;
   for (size_t i = 0; i < runs.size(); ++i) {
-    for (size_t j = i + 1; j < runs.size(); ++j) {
+    candidates.After(i, after);
+    for (size_t j : after) {
       double w = 0.0;
       const double length = runs[i].length + runs[j].length;
       if (length <= best + QV_RESABS) continue;
@@ -122,19 +130,6 @@ bool IsSupport(const ChamferFit& fit, const FaceRec* face) {
       if (s == face) return true;
   return false;
 }
-
-// A face between narrower chamfers that it supports in turn is their land, not a chamfer.
-bool IsLand(const FaceRec& face, const ChamferFit& fit, double minWidth, double maxWidth) {
-  for (const SpringRun* run : {&fit.r1, &fit.r2}) {
-    for (FaceRec* support : PartnerFaces(*run)) {
-      ChamferFit other;
-      if (support != &face && BestPair(*support, minWidth, maxWidth, other) &&
-          other.width < fit.width - QV_RESABS && IsSupport(other, &face))
-        return true;
-    }
-  }
-  return false;
-}
 }  // namespace
 
 std::vector<FaceRec*> PartnerFaces(const SpringRun& run) {
@@ -146,8 +141,32 @@ std::vector<FaceRec*> PartnerFaces(const SpringRun& run) {
   return faces;
 }
 
-bool FitChamfer(FaceRec& face, double minWidth, double maxWidth, ChamferFit& fit) {
-  return BestPair(face, minWidth, maxWidth, fit) && !IsLand(face, fit, minWidth, maxWidth);
+const std::optional<ChamferFit>& ChamferFitter::Best(FaceRec& face) {
+  const auto known = best_.find(&face);
+  if (known != best_.end()) return known->second;
+  ChamferFit fit;
+  std::optional<ChamferFit> found;
+  if (BestPair(face, minWidth_, maxWidth_, fit)) found = std::move(fit);
+  return best_.emplace(&face, std::move(found)).first->second;
+}
+
+// A face between narrower chamfers that it supports in turn is their land, not a chamfer.
+bool ChamferFitter::IsLand(const FaceRec& face, const ChamferFit& fit) {
+  for (const SpringRun* run : {&fit.r1, &fit.r2}) {
+    for (FaceRec* support : PartnerFaces(*run)) {
+      if (support == &face) continue;
+      const std::optional<ChamferFit>& other = Best(*support);
+      if (other && other->width < fit.width - QV_RESABS && IsSupport(*other, &face)) return true;
+    }
+  }
+  return false;
+}
+
+bool ChamferFitter::Fit(FaceRec& face, ChamferFit& fit) {
+  const std::optional<ChamferFit>& best = Best(face);
+  if (!best || IsLand(face, *best)) return false;
+  fit = *best;
+  return true;
 }
 
 }  // namespace qv::cfl

@@ -9,6 +9,8 @@
 // A face whose chosen supports are themselves narrower chamfers that it supports in turn is
 // the land between those chamfers (the top of a plate chamfered all round), not a chamfer.
 // Layer-internal.
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/mil/BodyContext_occt.h"
@@ -29,9 +31,25 @@ struct ChamferFit {
   double width = 0.0;
 };
 
-// The chamfer fit of a live face whose width lies in [minWidth, maxWidth]; false when the face
-// is no chamfer. Kernel failures propagate (callers guard).
-bool FitChamfer(FaceRec& face, double minWidth, double maxWidth, ChamferFit& fit);
+// The chamfer test of the faces of one pass under one pair of widths. The land test of a face
+// asks for the best pairs of the faces it joins, which the pass tests too: each face's best
+// pair is found once and kept for the fitter's life, so a fitter must not outlive a change
+// of the body.
+class ChamferFitter {
+ public:
+  ChamferFitter(double minWidth, double maxWidth) : minWidth_(minWidth), maxWidth_(maxWidth) {}
+
+  // The chamfer fit of a live face whose width lies in [minWidth, maxWidth]; false when the
+  // face is no chamfer. Kernel failures propagate (callers guard) and keep nothing.
+  bool Fit(FaceRec& face, ChamferFit& fit);
+
+ private:
+  const std::optional<ChamferFit>& Best(FaceRec& face);
+  bool IsLand(const FaceRec& face, const ChamferFit& fit);
+
+  double minWidth_, maxWidth_;
+  std::unordered_map<const FaceRec*, std::optional<ChamferFit>> best_;
+};
 
 // Distinct partner faces of the run's coedges, run order.
 std::vector<FaceRec*> PartnerFaces(const SpringRun& run);

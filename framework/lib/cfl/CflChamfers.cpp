@@ -30,22 +30,27 @@ CflFeature* MakeFeature(FaceRec& face, const ChamferFit& fit) {
   auto shape = std::make_unique<CflChamferShape>(fit.angle1, fit.angle2, fit.width, 2);
   return new CflFeature(data.release(), shape.release());
 }
-}  // namespace
-
-CflFeature* DetectChamfer(const QVFACE& face, const CflChamferControls& controls) {
+CflFeature* Detect(const QVFACE& face, ChamferFitter& fitter) {
   return Guarded<CflFeature*>(nullptr, [&]() -> CflFeature* {
     FaceRec* rec = FaceRecOf(face);
     ChamferFit fit;
-    if (!rec || !FitChamfer(*rec, controls.minWidth, controls.maxWidth, fit)) return nullptr;
+    if (!rec || !fitter.Fit(*rec, fit)) return nullptr;
     return MakeFeature(*rec, fit);
   });
+}
+}  // namespace
+
+CflFeature* DetectChamfer(const QVFACE& face, const CflChamferControls& controls) {
+  ChamferFitter fitter(controls.minWidth, controls.maxWidth);
+  return Detect(face, fitter);
 }
 
 void DetectSessionChamfers(const LumoEntList<QVFACE>& faces, const CflChamferControls& controls,
                            LumoList<CflFeature*>& out) {
   LumoList<CflFeature*> found;
+  ChamferFitter fitter(controls.minWidth, controls.maxWidth);  // the body stays as it is here
   for (int i = 0; i < faces.Count(); ++i)
-    if (CflFeature* chamfer = DetectChamfer(faces[i], controls)) found.Add(chamfer);
+    if (CflFeature* chamfer = Detect(faces[i], fitter)) found.Add(chamfer);
   ChainIntoSession(found);
   out.AppendList(found);
 }

@@ -5,6 +5,8 @@
 
 #include "framework/lib/cfl/CflChamferDetect.h"
 #include "framework/mil/MODFace.h"
+#include "tests/fixtures/ChamferBodies.h"
+#include "tests/fixtures/FaceLists.h"
 #include "tests/framework/lib/chamfer/ChamferTestShapes.h"
 
 namespace {
@@ -135,6 +137,41 @@ TEST_F(ChamferDetails, WidthControlsBoundTheChamfers) {
     controls.maxWidth = r.maxWidth;
     EXPECT_EQ(Recognize(body.get(), controls).Count(), r.count)
         << r.minWidth << " .. " << r.maxWidth;
+  }
+}
+
+// The pass over a body keeps each face's best pair for the land tests of the faces after it;
+// every face must still get the answer that testing it alone gives.
+TEST_F(ChamferDetails, PassOverTheBodyAgreesWithEachFaceAlone) {
+  const struct {
+    const char* name;
+    TopoDS_Shape shape;
+  } bodies[] = {
+      {"plate chamfered all round c=0.5", fx::ChamferedPlate(0.5)},
+      {"3 x 3 countersunk holes r=3 c=1, pitch 20, t 2",
+       fx::PlateWithCountersunkHoles(3, 20.0, 2.0, 3.0, 1.0)},
+      {"box edge chamfered 1 x 2", ct::TwoDistanceChamferBox()},
+  };
+  for (const auto& b : bodies) {
+    const QVHostBody body = fx::Body(b.shape);
+    const LumoList<CflFeature*> found = Recognize(body.get());
+    const LumoEntList<QVFACE> faces = fx::FacesOf(body.get());
+    int alone = 0;
+    for (int i = 0; i < faces.Count(); ++i) {
+      std::unique_ptr<CflFeature> fresh(qv::cfl::DetectChamfer(faces[i], CflChamferControls()));
+      const CflFeature* inPass = nullptr;
+      for (int j = 0; j < found.Count(); ++j)
+        if (found[j]->GetData()->GetFace() == faces[i]) inPass = found[j];
+      ASSERT_EQ(fresh != nullptr, inPass != nullptr) << b.name << ", face " << i;
+      if (!fresh) continue;
+      ++alone;
+      const auto width = [](const CflFeature& f) {
+        return static_cast<const CflChamferShape*>(f.GetShape())->GetWidth();
+      };
+      EXPECT_EQ(width(*fresh), width(*inPass)) << b.name << ", face " << i;
+    }
+    EXPECT_EQ(alone, found.Count()) << b.name;
+    EXPECT_GT(alone, 0) << b.name;
   }
 }
 
