@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <new>
 #include <stdexcept>
 
@@ -89,12 +88,20 @@ std::string FileProblem(const std::string& path) {
   return {};
 }
 
+// The whole file, read in one piece (a file checked as regular by FileProblem).
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  std::string text(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+  in.seekg(0);
+  in.read(&text[0], static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  return text;
+}
+
 // Why the exchange reader must not see the file (see QVFileScan.h), or empty.
 std::string Hazard(Format format, const std::string& path) {
   if (format != Format::Step && format != Format::Iges) return {};
-  std::ifstream in(path, std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return format == Format::Step ? StepHazard(text) : IgesHazard(text);
+  return format == Format::Step ? StepHazard(FileText(path)) : IgesHazard(FileText(path));
 }
 
 // Text first, then binary; a reader that throws on the other kind of file just fails. The text

@@ -29,6 +29,34 @@ struct Records {
   std::vector<long> references;
 };
 
+// The record of each id, the first one given it: a table by id where the ids are about as
+// many as the records (as exports number them), a hash map otherwise.
+class RecordIndex {
+ public:
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+
+  explicit RecordIndex(const std::vector<long>& ids) {
+    const long largest = ids.empty() ? 0 : *std::max_element(ids.begin(), ids.end());
+    if (static_cast<size_t>(largest) <= 4 * ids.size() + 1024) {
+      table_.assign(static_cast<size_t>(largest) + 1, kNone);
+      for (size_t r = ids.size(); r-- > 0;) table_[static_cast<size_t>(ids[r])] = r;
+      return;
+    }
+    sparse_.reserve(ids.size());
+    for (size_t r = 0; r < ids.size(); ++r) sparse_.emplace(ids[r], r);
+  }
+
+  size_t Find(long id) const {
+    if (!table_.empty()) return id >= 0 && static_cast<size_t>(id) < table_.size() ? table_[id] : kNone;
+    const auto at = sparse_.find(id);
+    return at == sparse_.end() ? kNone : at->second;
+  }
+
+ private:
+  std::vector<size_t> table_;
+  std::unordered_map<long, size_t> sparse_;
+};
+
 std::string Entity(long id) { return "entity #" + std::to_string(id); }
 
 bool IsKeywordStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
@@ -59,8 +87,7 @@ class Parser {
   // The first record whose references lead back to it, or empty.
   std::string Cycle() const {
     const std::vector<long>& ids = records_.ids;
-    std::unordered_map<long, size_t> index(ids.size());
-    for (size_t r = 0; r < ids.size(); ++r) index.emplace(ids[r], r);
+    const RecordIndex index(ids);
     std::vector<char> state(ids.size(), 0);       // 0 new, 1 on the path, 2 done
     std::vector<std::pair<size_t, size_t>> path;  // record, its next reference
     for (size_t start = 0; start < ids.size(); ++start) {
@@ -72,12 +99,11 @@ class Parser {
           path.pop_back();
           continue;
         }
-        const auto to = index.find(records_.references[next]);
-        if (to == index.end() || state[to->second] == 2) continue;
-        if (state[to->second] == 1)
-          return "the references of " + Entity(ids[to->second]) + " lead back to it";
-        state[to->second] = 1;
-        path.emplace_back(to->second, records_.begin[to->second]);
+        const size_t to = index.Find(records_.references[next]);
+        if (to == RecordIndex::kNone || state[to] == 2) continue;
+        if (state[to] == 1) return "the references of " + Entity(ids[to]) + " lead back to it";
+        state[to] = 1;
+        path.emplace_back(to, records_.begin[to]);
       }
     }
     return {};
@@ -184,6 +210,7 @@ class Parser {
   }
 
   void Number() {
+    if (PlainNumber()) return;
     const char* start = text_.c_str() + at_;
     char* end = nullptr;
     const double value = std::strtod(start, &end);
@@ -196,6 +223,48 @@ class Parser {
     at_ += length;
     if (!std::isfinite(value) || std::fabs(value) > kLargestNumber)
       Fail(Entity(id_) + " holds a number beyond 1e100");
+  }
+
+  // A decimal number, [sign] digits [. [digits]] [E [sign] digits] or [sign] . digits [E ...],
+  // scanned as far as strtod would take it; whether it lies beyond 1e100 is told by the power
+  // of ten of its first significant digit. False, with nothing consumed, for anything else
+  // (hexadecimal, infinity, NaN, no digit) and for a number too near 1e100 to tell that way:
+  // strtod decides those.
+  bool PlainNumber() {
+    size_t i = at_ + (text_[at_] == '+' || text_[at_] == '-' ? 1 : 0);
+    if (At(i, "0x", 2) || At(i, "0X", 2)) return false;
+    long lead = LONG_MIN;  // the power of ten of the first significant digit, once seen
+    long integer = 0;
+    for (; i < text_.size() && IsDigit(text_[i]); ++i, ++integer)
+      if (lead == LONG_MIN && text_[i] != '0') lead = -integer;
+    if (lead != LONG_MIN) lead += integer - 1;
+    long place = -1;  // the power of ten of the fraction digit at i
+    if (i < text_.size() && text_[i] == '.')
+      for (++i; i < text_.size() && IsDigit(text_[i]); ++i, --place)
+        if (lead == LONG_MIN && text_[i] != '0') lead = place;
+    if (integer == 0 && place == -1) return false;
+    const long exponent = Exponent(i);
+    const long power = lead == LONG_MIN ? 0 : lead + exponent;
+    if (power == 99 || power == 100) return false;
+    at_ = i;
+    if (power > 100) Fail(Entity(id_) + " holds a number beyond 1e100");
+    return true;
+  }
+
+  // The exponent of a number at `i`, which then moves past it; 0, `i` unmoved, when none
+  // follows. Capped far beyond any power of ten a file's digits can offset.
+  long Exponent(size_t& i) const {
+    constexpr long kCap = 1000000000000000L;
+    if (i >= text_.size() || (text_[i] != 'e' && text_[i] != 'E')) return 0;
+    size_t j = i + 1;
+    const bool negative = j < text_.size() && text_[j] == '-';
+    if (j < text_.size() && (text_[j] == '+' || text_[j] == '-')) ++j;
+    if (j >= text_.size() || !IsDigit(text_[j])) return 0;
+    long value = 0;
+    for (; j < text_.size() && IsDigit(text_[j]); ++j)
+      value = std::min(value * 10 + (text_[j] - '0'), kCap);
+    i = j;
+    return negative ? -value : value;
   }
 
   bool Id(long& id) {

@@ -12,6 +12,7 @@
 #include <BRepCheck_Vertex.hxx>
 #include <BRepCheck_Wire.hxx>
 #include <OSD_Parallel.hxx>
+#include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -115,20 +116,31 @@ std::string ShellError(const TopoDS_Shape& shape) {
   return {};
 }
 
+// The vertices on their own, then the faces, all checked in one parallel pass; the first error
+// in that order. A vertex whose check fails in the kernel fails the whole check, as it did
+// when the vertices were checked one after the other before the faces.
 std::string TopologicalError(const TopoDS_Shape& shape) {
   const Maps maps(shape);
-  for (int i = 1; i <= maps.vertices.Extent(); ++i) {
-    const std::string error =
-        Named("vertex", i, FirstError(new BRepCheck_Vertex(TopoDS::Vertex(maps.vertices(i)))));
-    if (!error.empty()) return error;
-  }
-  std::vector<std::string> errors(static_cast<size_t>(maps.faces.Extent()));
-  OSD_Parallel::For(0, maps.faces.Extent(), [&](int i) {
-    errors[i] = Guarded(std::string("the check of face ") + std::to_string(i + 1) + " failed",
-                        [&] { return FaceError(TopoDS::Face(maps.faces(i + 1)), i + 1, maps); });
+  const int vertices = maps.vertices.Extent(), faces = maps.faces.Extent();
+  std::vector<std::string> errors(static_cast<size_t>(vertices + faces));
+  std::vector<char> failed(static_cast<size_t>(vertices), 0);
+  OSD_Parallel::For(0, vertices + faces, [&](int i) {
+    if (i < vertices) {
+      failed[i] = Guarded(char(1), [&] {
+        errors[i] = Named("vertex", i + 1,
+                          FirstError(new BRepCheck_Vertex(TopoDS::Vertex(maps.vertices(i + 1)))));
+        return char(0);
+      });
+      return;
+    }
+    const int f = i - vertices + 1;
+    errors[i] = Guarded(std::string("the check of face ") + std::to_string(f) + " failed",
+                        [&] { return FaceError(TopoDS::Face(maps.faces(f)), f, maps); });
   });
-  for (const std::string& error : errors)
-    if (!error.empty()) return error;
+  for (int i = 0; i < vertices + faces; ++i) {
+    if (i < vertices && failed[i]) throw Standard_Failure("a vertex check failed in the kernel");
+    if (!errors[i].empty()) return errors[i];
+  }
   return ShellError(shape);
 }
 

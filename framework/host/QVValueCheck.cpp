@@ -9,6 +9,8 @@
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
+#include <OSD_Parallel.hxx>
+#include <Standard_Failure.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 #include <TopExp.hxx>
@@ -19,6 +21,7 @@
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <cmath>
+#include <vector>
 
 #include "framework/host/QVBodyCheck_occt.h"
 #include "framework/mil/QVGuard_occt.h"
@@ -161,11 +164,24 @@ std::string FaceProblem(const TopoDS_Face& face, const TopTools_IndexedMapOfShap
   return {};
 }
 
+// The first problem of the shapes in map order, `check` run on them in parallel. A check that
+// fails in the kernel fails the whole check, as it does when the shapes are checked one after
+// the other, unless a shape before it has a problem.
 template <class Check>
 std::string FirstOf(const TopTools_IndexedMapOfShape& shapes, const char* kind, Check check) {
-  for (int i = 1; i <= shapes.Extent(); ++i) {
-    const std::string problem = check(shapes(i));
-    if (!problem.empty()) return std::string(kind) + " " + std::to_string(i) + ": " + problem;
+  const int n = shapes.Extent();
+  std::vector<std::string> problems(static_cast<size_t>(n));
+  std::vector<char> failed(static_cast<size_t>(n), 0);
+  OSD_Parallel::For(0, n, [&](int i) {
+    failed[i] = Guarded(char(1), [&] {
+      problems[i] = check(shapes(i + 1));
+      return char(0);
+    });
+  });
+  for (int i = 0; i < n; ++i) {
+    if (failed[i]) throw Standard_Failure("a check failed in the kernel");
+    if (!problems[i].empty())
+      return std::string(kind) + " " + std::to_string(i + 1) + ": " + problems[i];
   }
   return {};
 }

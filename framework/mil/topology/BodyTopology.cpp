@@ -1,7 +1,9 @@
 // Loops, coedges, partners and ancestor tables of a body context, built in one linear pass
-// over the faces in map order, and their teardown before a rebuild.
+// over the faces in map order (the loops of each face found in parallel before it), and their
+// teardown before a rebuild.
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
+#include <OSD_Parallel.hxx>
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -87,17 +89,39 @@ void KillRecord(EntityRec* rec) {
   rec->alive = false;
   DeleteAttributes(rec);
 }
+
+// A wire of a face and its edges in loop order.
+struct Loop {
+  TopoDS_Wire wire;
+  std::vector<TopoDS_Edge> edges;
+};
+
+// The loops of each face, in the order of the faces, worked out face by face in parallel: the
+// wire explorer, which orders the edges, only reads the shape.
+std::vector<std::vector<Loop>> LoopsOfFaces(const std::vector<FaceRec*>& faces) {
+  std::vector<std::vector<Loop>> loops(faces.size());
+  OSD_Parallel::For(0, static_cast<int>(faces.size()), [&](int i) {
+    const TopoDS_Face& face = faces[i]->shape;
+    for (TopoDS_Wire& w : OrderedWires(face)) {
+      std::vector<TopoDS_Edge> edges = LoopEdges(w, face);
+      loops[i].push_back({std::move(w), std::move(edges)});
+    }
+  });
+  return loops;
+}
 }  // namespace
 
 void BodyContext::Build() {
-  for (FaceRec* f : faces_) {
-    for (const TopoDS_Wire& w : OrderedWires(f->shape)) {
+  const std::vector<std::vector<Loop>> loops = LoopsOfFaces(faces_);
+  for (size_t i = 0; i < faces_.size(); ++i) {
+    FaceRec* f = faces_[i];
+    for (const Loop& l : loops[i]) {
       LoopRec* loop = NewRecord<LoopRec>(owned_);
       loop->face = f;
-      loop->wire = w;
+      loop->wire = l.wire;
       loop->isOuter = f->loops.empty();
       f->loops.push_back(loop);
-      for (const TopoDS_Edge& e : LoopEdges(w, f->shape)) {
+      for (const TopoDS_Edge& e : l.edges) {
         EdgeRec* edge = FindEdge(e);
         if (!edge) continue;
         CoedgeRec* c = NewRecord<CoedgeRec>(owned_);

@@ -3,6 +3,8 @@
 // comments or Hollerith texts for one.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "framework/host/QVFileScan.h"
@@ -62,6 +64,33 @@ TEST(FileScan, FindsEachStepHazardAtItsLimit) {
       EXPECT_EQ(hazard, "") << c.records.substr(0, 80);
     else
       EXPECT_NE(hazard.find(c.hazard), std::string::npos) << c.records.substr(0, 80) << hazard;
+  }
+}
+
+// A number is refused as strtod reads it, whatever its spelling: beyond 1e100, or not a value.
+TEST(FileScan, JudgesNumbersAsStrtodReadsThem) {
+  const char* const numbers[] = {
+      "0.",      "-0.0E+5", "-.5",       "+5.",      "1.E100",   "-1.E100",  "1.0000001E100",
+      "9.9E99",  "1E101",   "0.001E103", "0.001E104", "00012E98", "12E98",   "0.0E500",
+      "1.E-500", "1.E",     "1.E+",      "0x1A",     "-.",       "-inf",     "1.5.5",
+      "99999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999.",
+      "0.00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000001E200"};
+  for (const char* number : numbers) {
+    char* end = nullptr;
+    const double value = std::strtod(number, &end);
+    const std::string hazard = qv::StepHazard(Step(std::string("#1=A(") + number + ");\n"));
+    const bool value_read = end != number && std::string(number, static_cast<size_t>(end - number)).find_first_of("xXnNiI") ==
+                                                 std::string::npos;
+    const bool beyond = !std::isfinite(value) || std::fabs(value) > 1e100;
+    const bool whole = *end == '\0';
+    if (!value_read)
+      EXPECT_NE(hazard.find("a parameter is not a value"), std::string::npos) << number;
+    else if (beyond)
+      EXPECT_NE(hazard.find("entity #1 holds a number beyond 1e100"), std::string::npos) << number;
+    else if (whole)
+      EXPECT_EQ(hazard, "") << number;
+    else
+      EXPECT_NE(hazard.find("a parameter is not followed by"), std::string::npos) << number;
   }
 }
 

@@ -1,6 +1,6 @@
 // The curves of edges on planar faces, which a body stores in its edges while it lives: the
-// very curves Open CASCADE would project on the fly, over the same range, taken out again when
-// the body goes, is written or is modified.
+// very curves Open CASCADE would project on the fly, over the same range, one for an edge that
+// two faces of one plane share, taken out again when the body goes, is written or is modified.
 #include <gtest/gtest.h>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -15,6 +15,8 @@
 #include <Geom_Plane.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Wire.hxx>
 #include <gp_Circ.hxx>
 #include <gp_Pln.hxx>
 #include <string>
@@ -50,6 +52,31 @@ TopoDS_Shape PlateOfBareEdges() {
   return plate;
 }
 
+// Sheet of two squares side by side on one plane, sharing the edge between them, whose edges
+// hold no curve on it: each edge's curve on the plane serves both faces.
+TopoDS_Shape SplitSheetOfBareEdges() {
+  const gp_Pnt p[] = {gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0), gp_Pnt(20, 0, 0),
+                      gp_Pnt(20, 10, 0), gp_Pnt(10, 10, 0), gp_Pnt(0, 10, 0)};
+  auto edge = [&](int a, int b) { return TopoDS_Edge(BRepBuilderAPI_MakeEdge(p[a], p[b])); };
+  const TopoDS_Edge shared = edge(1, 4);
+  const Handle(Geom_Plane) plane = new Geom_Plane(gp_Pln());
+  BRep_Builder builder;
+  TopoDS_Shell shell;
+  builder.MakeShell(shell);
+  const TopoDS_Edge left[] = {edge(0, 1), shared, edge(4, 5), edge(5, 0)};
+  const TopoDS_Edge right[] = {edge(1, 2), edge(2, 3), edge(3, 4), TopoDS::Edge(shared.Reversed())};
+  for (const auto* edges : {left, right}) {
+    TopoDS_Wire wire;
+    builder.MakeWire(wire);
+    for (int i = 0; i < 4; ++i) builder.Add(wire, edges[i]);
+    TopoDS_Face face;
+    builder.MakeFace(face, plane, 1e-7);
+    builder.Add(face, wire);
+    builder.Add(shell, face);
+  }
+  return shell;
+}
+
 struct PlaneCurve {
   TopoDS_Edge edge;
   TopoDS_Face face;
@@ -83,7 +110,8 @@ TEST(PlaneCurves, TheBodyStoresTheProjectedCurvesOfItsPlanarFacesWhileItLives) {
   // The plate as it is and moved away, so that the faces' locations count too.
   gp_Trsf away;
   away.SetTranslation(gp_Vec(100, -50, 7));
-  for (const TopoDS_Shape& shape : {PlateOfBareEdges(), PlateOfBareEdges().Moved(away)}) {
+  for (const TopoDS_Shape& shape :
+       {PlateOfBareEdges(), PlateOfBareEdges().Moved(away), SplitSheetOfBareEdges()}) {
     int stored = 0;
     const std::vector<PlaneCurve> before = PlaneCurves(shape, stored);
     ASSERT_EQ(stored, 0) << "the curves must be projected before";
