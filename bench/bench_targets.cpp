@@ -74,12 +74,14 @@ void BM_Part(benchmark::State& state, int part) {
   }
   double read = 0.0, load = 0.0, recognition = 0.0;
   for (auto _ : state) {
+    // The shape read and the body loaded are freed after their timers stop.
     auto start = Clock::now();
-    benchmark::DoNotOptimize(bench::ReadStep(path));
+    const TopoDS_Shape bare = bench::ReadStep(path);
     read += Since(start);
     start = Clock::now();
-    if (!QVHostBody(path.c_str())) state.SkipWithError(("cannot load " + path).c_str());
+    const QVHostBody loaded(path.c_str());
     load += Since(start);
+    if (bare.IsNull() || !loaded) state.SkipWithError(("cannot load " + path).c_str());
     const QVHostBody body(qv::MakeBody(Shape(part)));
     const QVFACE reference = fx::LargestPlanarFace(body.get());
     start = Clock::now();
