@@ -11,10 +11,37 @@ ZQVFaceSamples::ZQVFaceSamples(const MOD_FACE& face, const PointList& points)
     const QVPosition* p = points[i];
     if (!p) continue;
     Sample& sample = samples_[static_cast<std::size_t>(i)];
-    sample.hasPoint = true;
+    sample.entry = Entry::Point;
     sample.point = *p;
   }
 }
+
+ZQVFaceSamples ZQVFaceSamples::OfGrid(const MOD_FACE& face, int n) {
+  std::vector<QVPosition> nodes;
+  ZQVUtil::GetGridNodesOfFace(face, n, nodes);
+  ZQVFaceSamples grid(face);
+  grid.samples_.resize(nodes.size());
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    grid.samples_[i].entry = Entry::Pending;
+    grid.samples_[i].point = nodes[i];
+  }
+  return grid;
+}
+
+ZQVFaceSamples::Entry ZQVFaceSamples::EntryOf(int i) {
+  Sample& sample = samples_[static_cast<std::size_t>(i)];
+  if (sample.entry == Entry::Pending)
+    sample.entry = ZQVUtil::IsGridPointOnFace(face_, sample.point) ? Entry::Point : Entry::Dropped;
+  return sample.entry;
+}
+
+bool ZQVFaceSamples::IsEmpty() {
+  for (int i = 0; i < Count(); ++i)
+    if (EntryOf(i) != Entry::Dropped) return false;
+  return true;
+}
+
+bool ZQVFaceSamples::HasPoint(int i) { return EntryOf(i) == Entry::Point; }
 
 const QVUnitVector& ZQVFaceSamples::Normal(int i) {
   Sample& sample = samples_[static_cast<std::size_t>(i)];
@@ -26,8 +53,11 @@ const QVUnitVector& ZQVFaceSamples::Normal(int i) {
 }
 
 bool ZQVFaceSamples::AllOffFace() {
-  for (Sample& sample : samples_) {
-    if (!sample.hasPoint) return false;
+  for (int i = 0; i < Count(); ++i) {
+    const Entry entry = EntryOf(i);
+    if (entry == Entry::Dropped) continue;
+    if (entry == Entry::Missing) return false;
+    Sample& sample = samples_[static_cast<std::size_t>(i)];
     if (sample.onFace == OnFace::Unknown)
       sample.onFace = IsOnFaceOrBoundary(sample) ? OnFace::Yes : OnFace::No;
     if (sample.onFace == OnFace::Yes) return false;

@@ -70,7 +70,7 @@ bool IsOutsideGrownBox(const QVBox& box, const QVPosition& point, double d) {
 }
 
 // Some point of the samples lies off the surface.
-bool IsAnySampleOffSurface(const ZQVFaceSamples& samples, const MOD_SURFACE& surface) {
+bool IsAnySampleOffSurface(ZQVFaceSamples& samples, const MOD_SURFACE& surface) {
   for (int i = 0; i < samples.Count(); ++i) {
     if (!samples.HasPoint(i)) continue;
     const QVPosition& p = samples.Point(i);
@@ -121,11 +121,7 @@ QVPosition* FarthestFromFirst(const PointList& points) {
 
 ZQVFaceSamples& ZQVTopFaceRecognizer::GetGridSamplesCached(const MOD_FACE& face) {
   std::unique_ptr<ZQVFaceSamples>& cached = gridSamples_[face.entity()];
-  if (!cached) {
-    OwnedPoints grid;
-    ZQVUtil::GetGridPointsOnFace(face, 4, grid.list);
-    cached.reset(new ZQVFaceSamples(face, grid.list));
-  }
+  if (!cached) cached = std::make_unique<ZQVFaceSamples>(ZQVFaceSamples::OfGrid(face, 4));
   return *cached;
 }
 
@@ -265,14 +261,14 @@ int ZQVTopFaceRecognizer::IsFreeFormOffsetPairWith(const MOD_FACE& a, const MOD_
   ZQVFaceSamples& pa = GetGridSamplesCached(a);
   ZQVFaceSamples& pb = GetGridSamplesCached(b);
   OwnedPoints la, lb, lc;
-  const bool failA = pa.Count() > 0 &&
+  const bool failA = !pa.IsEmpty() &&
                      !AreSamplesOffsetOnFace(pa, b, thickness, tol.distance, tol.angle, la.list);
   const bool failB = !AreSamplesOffsetOnFace(pb, a, thickness, tol.distance, tol.angle, lb.list);
   if (failA == failB) return failA ? 0 : 1;
   // a passed onto b, b failed onto a: test a's landing points on b back onto a (a face without
   // grid points is accepted as it stands).
   if (failB)
-    return pa.Count() == 0
+    return pa.IsEmpty()
                ? 1
                : ArePointsOffsetOnFace(la.list, b, a, thickness, tol.distance, tol.angle, lc.list);
   return ArePointsOffsetOnFace(lb.list, a, b, thickness, tol.distance, tol.angle, lc.list);

@@ -3,6 +3,7 @@
 // never instantiated. They add their results to the caller's output lists and never clear them
 // unless they say so.
 #include <memory>
+#include <vector>
 
 #include "foundation/LumoList.h"
 #include "foundation/LumoMap.h"
@@ -244,6 +245,11 @@ public:
   // Appends the grid points (i, j), i and j from 1 to n, i outer, that lie on the face, as new
   // positions the caller deletes; nothing for n below 1.
   static void GetGridPointsOnFace(const MOD_FACE& face, int n, LumoList<QVPosition*>& points);
+  // The grid points (i, j) of the same grid and order, on the face's surface whether or not
+  // on the face; nothing for n below 1.
+  static void GetGridNodesOfFace(const MOD_FACE& face, int n, std::vector<QVPosition>& nodes);
+  // 1 when a grid point lies on the face, as the two functions above decide it.
+  static int IsGridPointOnFace(const MOD_FACE& face, const QVPosition& point);
   // 1 when the point lies on an edge of the loop.
   static int IsPointOnLoop(const MOD_LOOP& loop, const QVPosition& point);
 

@@ -1,6 +1,7 @@
 // Sample points on faces: points of a regular grid over a face's surface parameters that lie on
 // the face, and whether a point lies on a loop.
 #include <memory>
+#include <vector>
 
 #include "foundation/ZQVUtil.h"
 #include "framework/mil/MODCoedge.h"
@@ -29,22 +30,32 @@ struct Grid {
 int ZQVUtil::GetGridPointOnFace(const MOD_FACE& face, int n, int i, int j, QVPosition& point) {
   if (n < 1) return 0;
   const QVPosition candidate = Grid(face, n).At(face.entity(), i, j);
-  if (!face.isOnFace(candidate, kOnFaceMode)) return 0;
+  if (!IsGridPointOnFace(face, candidate)) return 0;
   point = candidate;
   return 1;
 }
 
-void ZQVUtil::GetGridPointsOnFace(const MOD_FACE& face, int n, LumoList<QVPosition*>& points) {
+void ZQVUtil::GetGridNodesOfFace(const MOD_FACE& face, int n, std::vector<QVPosition>& nodes) {
   if (n < 1) return;
   const Grid grid(face, n);
   const MILFace surfaceFace(face.entity());
   for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j) {
-      auto point = std::make_unique<QVPosition>(grid.At(surfaceFace, i, j));
-      if (!face.isOnFace(*point, kOnFaceMode)) continue;  // dropped at once
-      points.Add(point.get());
-      point.release();
-    }
+    for (int j = 1; j <= n; ++j) nodes.push_back(grid.At(surfaceFace, i, j));
+}
+
+int ZQVUtil::IsGridPointOnFace(const MOD_FACE& face, const QVPosition& point) {
+  return face.isOnFace(point, kOnFaceMode);
+}
+
+void ZQVUtil::GetGridPointsOnFace(const MOD_FACE& face, int n, LumoList<QVPosition*>& points) {
+  std::vector<QVPosition> nodes;
+  GetGridNodesOfFace(face, n, nodes);
+  for (const QVPosition& node : nodes) {
+    if (!IsGridPointOnFace(face, node)) continue;  // dropped at once
+    auto point = std::make_unique<QVPosition>(node);
+    points.Add(point.get());
+    point.release();
+  }
 }
 
 int ZQVUtil::IsPointOnLoop(const MOD_LOOP& loop, const QVPosition& point) {

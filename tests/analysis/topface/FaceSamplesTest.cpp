@@ -1,7 +1,9 @@
 // Sample points of a face with their normals and on-face answers kept.
+#include <BRepPrimAPI_MakeCylinder.hxx>
 #include <gtest/gtest.h>
 
 #include "analysis/ZQVFaceSamples.h"
+#include "foundation/ZQVUtil.h"
 #include "tests/analysis/topface/TopFaceTestSupport.h"
 
 namespace {
@@ -60,6 +62,30 @@ TEST(FaceSamples, AllOffFaceCountsBoundaryPointsAndNullEntriesAsNotOff) {
   }
   EXPECT_TRUE(ZQVFaceSamples::IsOnBoundary(plate.top, p.corner));
   EXPECT_FALSE(ZQVFaceSamples::IsOnBoundary(plate.top, p.inside));
+}
+
+// A grid walked node by node shows the points, in the order, that the list of the grid points on
+// the face gives: on a rectangle every node, on a disc cap only the nodes on the disc.
+TEST(FaceSamples, AGridShowsTheGridPointsOnTheFace) {
+  tf::PlateFaces plate;
+  const QVHostBody cylinder =
+      fx::Body(BRepPrimAPI_MakeCylinder(gp_Ax2(gp::Origin(), gp::DZ()), 5.0, 10.0).Shape());
+  const QVFACE faces[] = {plate.top, fx::FaceAt(cylinder.get(), gp_Pnt(0, 0, 10))};
+  for (const QVFACE& face : faces) {
+    PointList listed;
+    ZQVUtil::GetGridPointsOnFace(face, 4, listed);
+    ZQVFaceSamples grid = ZQVFaceSamples::OfGrid(face, 4);
+    EXPECT_FALSE(grid.IsEmpty());
+    PointList walked;
+    for (int i = 0; i < grid.Count(); ++i)
+      if (grid.HasPoint(i)) walked.Add(new QVPosition(grid.Point(i)));
+    ASSERT_EQ(walked.Count(), listed.Count());
+    for (int i = 0; i < listed.Count(); ++i) EXPECT_EQ(*walked[i], *listed[i]) << i;
+    EXPECT_FALSE(grid.AllOffFace());
+    for (PointList* list : {&listed, &walked})
+      for (int i = 0; i < list->Count(); ++i) delete (*list)[i];
+  }
+  EXPECT_TRUE(ZQVFaceSamples::OfGrid(plate.top, 0).IsEmpty());
 }
 
 }  // namespace
