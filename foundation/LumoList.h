@@ -168,6 +168,10 @@ public:
       Clear();
       return Self();
     }
+    if (indexed_) {
+      RemoveMentions(other);
+      return Self();
+    }
     for (int i = 0; i < other.count_; ++i) Remove(other[i]);
     return Self();
   }
@@ -292,11 +296,38 @@ private:
   }
 
   // Index of the first element equal to item at or after start (a negative start reads as 0),
-  // or -1.
+  // or -1. Equal elements have equal keys, so an indexed list answers absence without a walk.
   int IndexOf(const S& item, int start) const {
+    if (indexed_ && !Contains(item)) return -1;
     for (int i = std::max(start, 0); i < count_; ++i)
       if ((*this)[i] == item) return i;
     return -1;
+  }
+
+  // RemoveAll of an indexed list in one walk: removing, one mention after the other, the first
+  // equal element removes of each key the first min(mentions, copies) elements, which is what
+  // the walk removes. The mentions are counted before anything is removed, so a failed
+  // allocation leaves the list as it was.
+  void RemoveMentions(const L& other) {
+    hash_table mentions;
+    int pending = 0;
+    for (int i = 0; i < other.count_; ++i) {
+      const void* key = KeyOf(other[i]);
+      if (mentions.count(key) >= index_.count(key)) continue;
+      mentions.add(nullptr, key);
+      ++pending;
+    }
+    // RemoveAt leaves the cursor where the walk goes on: each step costs one node.
+    for (int i = 0; pending > 0 && i < count_;) {
+      const void* key = KeyOf((*this)[i]);
+      if (mentions.count(key) == 0) {
+        ++i;
+        continue;
+      }
+      mentions.remove(key);
+      RemoveAt(i);
+      --pending;
+    }
   }
 
   // A node holding a copy of item, recorded in the index under its key once the list keeps one.

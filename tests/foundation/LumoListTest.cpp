@@ -239,6 +239,60 @@ TEST(LumoListRemove, RemoveAllRemovesOneMatchPerMention) {
   EXPECT_EQ(l.Count(), 0);
 }
 
+// RemoveAll as it reads: for each mention in order, erase the first equal element.
+std::vector<int*> RemovedOneByOne(std::vector<int*> items, const std::vector<int*>& gone) {
+  for (int* e : gone) {
+    auto found = std::find(items.begin(), items.end(), e);
+    if (found != items.end()) items.erase(found);
+  }
+  return items;
+}
+
+// Lists on both sides of the indexed size, with copies of one element, lose lists with absent
+// elements, more mentions than copies, and all of their elements: what remains, its order and
+// the membership of every element must be those of removing the mentions one by one.
+TEST(LumoListRemove, RemoveAllMatchesRemovingOneByOne) {
+  unsigned seed = 777;
+  auto next = [&seed](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 16) % static_cast<unsigned>(range));
+  };
+  for (int n : {0, 3, 8, 9, 12, 30}) {
+    for (int m : {0, 1, 4, 9, 40}) {
+      IntList l, gone;
+      std::vector<int*> model, mentions;
+      for (int i = 0; i < n; ++i) model.push_back(&pool[next(12)]);
+      for (int i = 0; i < m; ++i) mentions.push_back(&pool[next(16)]);  // 12 .. 15 are absent
+      for (int* e : model) l.Add(e);
+      for (int* e : mentions) gone.Add(e);
+      l.RemoveAll(gone);
+      const std::vector<int*> expected = RemovedOneByOne(model, mentions);
+      ASSERT_EQ(Items(l), expected) << n << " elements, " << m << " mentions";
+      for (int* e = pool; e < pool + 16; ++e) {
+        const int copies = static_cast<int>(std::count(expected.begin(), expected.end(), e));
+        EXPECT_EQ(l.Occurrences(e), copies) << n << " elements, " << m << " mentions";
+      }
+      IntList all(l);
+      all.Add(all[0]);  // one mention more than copies
+      l.RemoveAll(all);
+      EXPECT_EQ(l.Count(), 0) << n << " elements, " << m << " mentions";
+    }
+  }
+}
+
+TEST(LumoListRemove, AbsentElementsOfIndexedListsAreNotRemoved) {
+  IntList l = Make({0, 1, 2, 3, 4, 5, 6, 7, 8, 1});
+  EXPECT_EQ(l.Remove(&pool[9]), 0);
+  int pos = 0;
+  EXPECT_EQ(l.Find(&pool[9], &pos), 0);
+  EXPECT_EQ(pos, 0);
+  int start = 2;
+  EXPECT_EQ(l.Remove(&pool[1], &start), 1);
+  EXPECT_EQ(Items(l), Of({0, 1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(l.Remove(&pool[1], &start), 0);
+  EXPECT_EQ(l[8], &pool[8]);
+}
+
 TEST(LumoListRemove, RemoveLastOfEmptyListsIsNull) {
   EXPECT_EQ(IntList().RemoveLast(), nullptr);
   EXPECT_TRUE(LumoEntList<QVFACE>().RemoveLast().IsNull());
