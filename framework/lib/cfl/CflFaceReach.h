@@ -7,6 +7,7 @@
 // The face's box grown by its point tolerance and by a tenth of the box's widest side. The
 // face holds a point within its tolerance of a surface point whose parameters classify in or
 // on the face; the classifier answers on within its tolerance and the deviation of its
-// boundary polygon from the boundary, a few thousandths of the boundary's extent at most, which
-// the tenth covers with room. An empty box for a null face and for a face without a box.
+// boundary polygon from the boundary (the sagitta of its chords, thousandths of the boundary's
+// extent), which the tenth covers with room. An empty box for a null face and for a face
+// without a box.
 QVBox CflFaceReach(const QVFACE& face);
