@@ -59,17 +59,21 @@ const TopoDS_Shape& HolePlate(int holes) {
   return plate;
 }
 
-void BM_ChamferPassHoles(benchmark::State& state) {
+// The chamfer pass on the plate of state.range(0) holes, then the wall-thickness filter; only
+// the filter is timed when timeFilter, else only the pass.
+void PassAndFilterHoles(benchmark::State& state, bool timeFilter) {
   const int holes = static_cast<int>(state.range(0));
   CflInitializeSession();
   for (auto _ : state) {
     state.PauseTiming();
     QVHostBody body(qv::MakeBody(HolePlate(holes)));
     LumoList<CflFeature*> found;
-    state.ResumeTiming();
+    if (!timeFilter) state.ResumeTiming();
     CflRecognizeChamfers(body.get(), found, CflChamferControls());
+    if (timeFilter) state.ResumeTiming();
+    if (timeFilter) ZQVChamferThicknessFilter(body.get(), 2.0).Apply(found);
     state.PauseTiming();
-    if (found.Count() < holes) state.SkipWithError("a countersink was missed");
+    if (found.Count() < holes) state.SkipWithError("a countersink was missed or dropped");
     CflDeleteFeatures(found);
     body.reset();
     state.ResumeTiming();
@@ -78,25 +82,8 @@ void BM_ChamferPassHoles(benchmark::State& state) {
   state.SetComplexityN(holes);
 }
 
-void BM_ChamferFilterHoles(benchmark::State& state) {
-  const int holes = static_cast<int>(state.range(0));
-  CflInitializeSession();
-  for (auto _ : state) {
-    state.PauseTiming();
-    QVHostBody body(qv::MakeBody(HolePlate(holes)));
-    LumoList<CflFeature*> found;
-    CflRecognizeChamfers(body.get(), found, CflChamferControls());
-    state.ResumeTiming();
-    ZQVChamferThicknessFilter(body.get(), 2.0).Apply(found);
-    state.PauseTiming();
-    if (found.Count() != holes) state.SkipWithError("a countersink was dropped");
-    CflDeleteFeatures(found);
-    body.reset();
-    state.ResumeTiming();
-  }
-  CflTerminateSession();
-  state.SetComplexityN(holes);
-}
+void BM_ChamferPassHoles(benchmark::State& state) { PassAndFilterHoles(state, false); }
+void BM_ChamferFilterHoles(benchmark::State& state) { PassAndFilterHoles(state, true); }
 
 void BM_ChamferRecognitionHoles(benchmark::State& state) {
   const int holes = static_cast<int>(state.range(0));
