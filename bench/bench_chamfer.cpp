@@ -2,7 +2,8 @@
 // wall-thickness filter and the chaining (a manager on a fresh body, RecognizeChamfer, its end)
 // against reading that STEP file (target under 10 %). On square plates of 25 to 1600 holes of
 // radius 3 countersunk 1 (pitch 20, t 2): the chamfer pass alone, whose pairing of the top
-// face's hole rims should grow no faster than n log n, and the recognition; on 25 to 400 holes
+// face's hole rims should grow no faster than n log n, the wall-thickness filter alone, which
+// should not either, and the recognition; on 25 to 400 holes
 // the suppression of every chamfer, each hole a chain of one conical chamfer. The fitted
 // complexity is printed after each. Making the bodies is not timed; the suppression's
 // recognition is not timed either.
@@ -14,6 +15,7 @@
 
 #include "bench/BenchUtil.h"
 #include "chamfer/ZQVChamferManager.h"
+#include "chamfer/ZQVChamferThicknessFilter.h"
 #include "framework/host/QVHost.h"
 #include "framework/host/QVHost_occt.h"
 #include "framework/lib/QVSession.h"
@@ -57,17 +59,21 @@ const TopoDS_Shape& HolePlate(int holes) {
   return plate;
 }
 
-void BM_ChamferPassHoles(benchmark::State& state) {
+// The chamfer pass on the plate of state.range(0) holes, then the wall-thickness filter; only
+// the filter is timed when timeFilter, else only the pass.
+void PassAndFilterHoles(benchmark::State& state, bool timeFilter) {
   const int holes = static_cast<int>(state.range(0));
   CflInitializeSession();
   for (auto _ : state) {
     state.PauseTiming();
     QVHostBody body(qv::MakeBody(HolePlate(holes)));
     LumoList<CflFeature*> found;
-    state.ResumeTiming();
+    if (!timeFilter) state.ResumeTiming();
     CflRecognizeChamfers(body.get(), found, CflChamferControls());
+    if (timeFilter) state.ResumeTiming();
+    if (timeFilter) ZQVChamferThicknessFilter(body.get(), 2.0).Apply(found);
     state.PauseTiming();
-    if (found.Count() < holes) state.SkipWithError("a countersink was missed");
+    if (found.Count() < holes) state.SkipWithError("a countersink was missed or dropped");
     CflDeleteFeatures(found);
     body.reset();
     state.ResumeTiming();
@@ -75,6 +81,9 @@ void BM_ChamferPassHoles(benchmark::State& state) {
   CflTerminateSession();
   state.SetComplexityN(holes);
 }
+
+void BM_ChamferPassHoles(benchmark::State& state) { PassAndFilterHoles(state, false); }
+void BM_ChamferFilterHoles(benchmark::State& state) { PassAndFilterHoles(state, true); }
 
 void BM_ChamferRecognitionHoles(benchmark::State& state) {
   const int holes = static_cast<int>(state.range(0));
@@ -119,6 +128,7 @@ void HoleCounts(benchmark::internal::Benchmark* b) {
   b->Arg(1600);
 }
 BENCHMARK(BM_ChamferPassHoles)->Apply(HoleCounts);
+BENCHMARK(BM_ChamferFilterHoles)->Apply(HoleCounts);
 BENCHMARK(BM_ChamferRecognitionHoles)->Apply(HoleCounts);
 BENCHMARK(BM_ChamferSuppressionHoles)->Apply(bench::PlateSizes);
 

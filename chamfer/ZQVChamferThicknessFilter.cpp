@@ -12,9 +12,7 @@
 #include "framework/util/QVConstants.h"
 
 ZQVChamferThicknessFilter::ZQVChamferThicknessFilter(const QVBODY& body, double wallThickness)
-    : body_(body), wall_(wallThickness) {
-  MOD_BODY(body_).all_faces(faces_);
-}
+    : body_(body), wall_(wallThickness), nonPlanar_(body) {}
 
 int ZQVChamferThicknessFilter::Apply(LumoList<CflFeature*>& chamfers) {
   LumoList<CflFeature*> dropped;
@@ -33,7 +31,7 @@ const ZQVChamferThicknessFilter::Thickness& ZQVChamferThicknessFilter::Thickness
   if (MILFace(face).is_planar())
     ZQVThicknessRecognizer::ComputeThickness(MOD_BODY(body_), face, t.opposite, t.value);
   else
-    ZQVThicknessRecognizer::ComputeThicknessForNonPlanarFace(faces_, face, t.opposite, t.value);
+    nonPlanar_.Compute(face, t.opposite, t.value);
   return t;
 }
 

@@ -4,9 +4,11 @@
 // thickness from an opposite face (a wall face, not a chamfer), when none of the faces it joins
 // is a sheet face (at the wall thickness, or a curved face without a thickness), and when it
 // reaches across the wall from a face at the wall thickness to the face opposite it. A face's
-// thickness is measured once per filter run, 0.0 where none is found.
+// thickness is measured once per filter run, 0.0 where none is found; a non-planar face's over
+// only the faces that can answer it (ZQVNonPlanarThickness).
 #include <unordered_map>
 
+#include "chamfer/ZQVNonPlanarThickness.h"
 #include "foundation/LumoList.h"
 #include "framework/mil/QVHandles.h"
 
@@ -31,6 +33,6 @@ class ZQVChamferThicknessFilter {
 
   QVBODY body_;
   double wall_;
-  LumoEntList<QVFACE> faces_;
+  ZQVNonPlanarThickness nonPlanar_;
   std::unordered_map<QVFACE, Thickness> thickness_;
 };
