@@ -65,32 +65,38 @@ double Since(Clock::time_point start) {
 }
 
 // In each run, one after the other so that they meet the same load of the machine: the bare
-// read, our load, and the recognition of a fresh body of the part (making it is not timed).
+// read, our load, and the recognition of the body that load made, as the tool does.
 void BM_Part(benchmark::State& state, int part) {
   const std::string path = PathOf(part);
   if (Shape(part).IsNull()) {  // this first read also sets the reader up once in the process
     state.SkipWithError(("cannot read " + path).c_str());
     return;
   }
-  double read = 0.0, load = 0.0, recognition = 0.0;
+  double reading = 0.0, loading = 0.0, recognition = 0.0;
   for (auto _ : state) {
-    // The shape read and the body loaded are freed after their timers stop.
+    // The shape read is freed, and the body loaded recognised, after their timers stop.
+    bool read = false;
     auto start = Clock::now();
-    const TopoDS_Shape bare = bench::ReadStep(path);
-    read += Since(start);
+    {
+      const TopoDS_Shape bare = bench::ReadStep(path);
+      reading += Since(start);
+      read = !bare.IsNull();
+    }
     start = Clock::now();
     const QVHostBody loaded(path.c_str());
-    load += Since(start);
-    if (bare.IsNull() || !loaded) state.SkipWithError(("cannot load " + path).c_str());
-    const QVHostBody body(qv::MakeBody(Shape(part)));
-    const QVFACE reference = fx::LargestPlanarFace(body.get());
+    loading += Since(start);
+    if (!read || !loaded) {
+      state.SkipWithError(("cannot load " + path).c_str());
+      break;
+    }
+    const QVFACE reference = fx::LargestPlanarFace(loaded.get());
     start = Clock::now();
-    benchmark::DoNotOptimize(RecognizeAsTheTool(body.get(), reference));
+    benchmark::DoNotOptimize(RecognizeAsTheTool(loaded.get(), reference));
     recognition += Since(start);
   }
   const double runs = static_cast<double>(state.iterations());
-  state.counters["read_ms"] = read / runs;
-  state.counters["load_ms"] = load / runs;
+  state.counters["read_ms"] = reading / runs;
+  state.counters["load_ms"] = loading / runs;
   state.counters["recognition_ms"] = recognition / runs;
 }
 
