@@ -2,9 +2,9 @@
 // the same file: on thelio-major-internal.step, thelio-bottom-tray.step and as-sketched-bend4.stp
 // the bare STEP read (ReadFile, TransferRoots and OneShape of the kernel's reader), our load
 // (QVHostLoadBody: the read with its checks and the body), and the whole recognition as
-// zqv-recognize runs it (manager 3 on a fresh body: the thickness at the largest planar face,
-// RecognizeFeatures, reading the features and the faces left back, Terminate; making the body is
-// not timed), the three one after the other in each run, as the counters read_ms, load_ms and
+// zqv-recognize runs it (manager 3 on the body that load made: the thickness at the largest
+// planar face, RecognizeFeatures, reading the features and the faces left back, Terminate;
+// choosing the face is not timed), the three one after the other in each run, as the counters read_ms, load_ms and
 // recognition_ms. Then the start of a process: zqv-recognize with no argument (a usage error) and
 // on samples/as-azv-clamp.brep. Last, the recognition of the generated plates of 25 to 1,600
 // dimples with its instructions per face (where the machine has a hardware counter). Prints
