@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/lib/CurveOffsetProbe_occt.h"
 #include "framework/mil/geometry/EdgeGeomCache_occt.h"
 #include "framework/util/QVConstants.h"
 
@@ -19,7 +20,8 @@ namespace qv::cfl {
 namespace {
 constexpr double kReach = 1e5;     // largest centre offset and radius indexed
 constexpr double kRounding = 1e-9;  // rounding of samples and distances within that reach
-constexpr int kSampleSteps = 8;     // the offset test samples an edge at nine points
+// The steps between the samples the offset test takes along an edge.
+constexpr int kSampleSteps = CurveOffsetProbe::kSamples - 1;
 }  // namespace
 
 OffsetCandidates::OffsetCandidates(const std::vector<SpringRun>& runs,
