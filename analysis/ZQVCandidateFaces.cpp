@@ -51,6 +51,9 @@ void ZQVTopFaceRecognizer::CollectSideFacesOfThickness(const MOD_FACE& face, Fac
 }
 
 void ZQVTopFaceRecognizer::ComputeFaceBoxes() {
+  std::vector<QVFACE> faces;
+  for (int i = 0; i < inputFaces_.Count(); ++i) faces.push_back(inputFaces_[i]);
+  MILFace::PrepareBoxes(faces);
   std::vector<std::pair<QVBox, QVFACE>> boxed;
   for (int i = 0; i < inputFaces_.Count(); ++i) {
     const MILFace face(inputFaces_[i]);

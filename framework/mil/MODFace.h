@@ -2,6 +2,8 @@
 // Face queries of the modeler interface. Topology answers follow this face's coedge order and
 // never list the face itself; geometry answers use the outward normal (the face normal as the
 // face occurs in its shell).
+#include <vector>
+
 #include "framework/mil/MODWrapper.h"
 #include "framework/util/QVGeom.h"
 
@@ -132,6 +134,9 @@ public:
   QVPosition GetClosestPointOn(const QVPosition& p) const { return get_closest_point(p); }
   MILSurface GetSurface() const { return MILSurface(h_); }
   QVBox GetBox() const;
+  // Works out, side by side, what GetBox of these faces will need of their edges, so that the
+  // boxes asked next cost little; every box stays the one GetBox gives alone.
+  static void PrepareBoxes(const std::vector<QVFACE>& faces);
   // The face record, for MDLFace.
   void* GetKernelData() const;
   // A new private body holding a copy of the face; delete it with MILBody::DeleteBody.

@@ -32,6 +32,9 @@ struct EdgeGeomCache {
   double Length();
   // OptimalEdgeBox(edge), kept: the faces that AddOptimal bounds by their edges share it.
   const Bnd_Box& OptimalBox();
+  bool HasOptimalBox() const { return box_.has_value(); }
+  // Keeps a box computed by OptimalEdgeBox(edge) elsewhere (on another thread).
+  void KeepOptimalBox(const Bnd_Box& box) { box_ = box; }
   // Convexity of the two faces of a manifold edge, computed once by the caller's function.
   template <class F>
   const Convexity& ManifoldConvexity(F&& compute) {

@@ -24,6 +24,8 @@
 
 namespace qv {
 
+struct EdgeGeomCache;
+
 // Axial range of a cone-family face: axis points and radii at the lowest and highest axial
 // coordinate.
 struct AxialExtents {
@@ -70,6 +72,8 @@ struct FaceGeomCache {
   const gp_Pnt& PointOnFace();
   double Area();
   const QVBox& Box();
+  // Adds to out the caches of the edges whose kept boxes Box() will ask and that have none yet.
+  void CollectUnboxedEdges(std::vector<EdgeGeomCache*>& out);
   // Cone family only (check Canonical() first).
   const AxialExtents& Axial();
 
