@@ -4,41 +4,35 @@
 #include "framework/mil/MODCoedge.h"
 
 namespace {
-using AdjacencyQuery = void (MOD_FACE::*)(QVEntSink, QVEntSink, QVEntSink) const;
-
-// Appends the faces of the query's first answer list to out.
-void AppendFirst(const MOD_FACE& face, AdjacencyQuery query, LumoEntList<QVFACE>& out) {
-  (face.*query)(out, {}, {});
+// The faces next to the face across its edges, as the framework keeps them (the answer of
+// get_adjacent_faces and get_nonmanifold_adjacent_faces), appended to out.
+void AppendNeighbours(const MOD_FACE& face, LumoEntList<QVFACE>& out) {
+  for (const QVFACE& g : face.adjacent_face_list()) out.Add(g);
 }
 
-// Appends the faces of the query's second answer list to out; the first is asked for too.
-void AppendSecond(const MOD_FACE& face, AdjacencyQuery query, LumoEntList<QVFACE>& out) {
-  LumoEntList<QVFACE> first;
-  (face.*query)(first, out, {});
+// The neighbours of the face that out does not hold yet, appended to it in their order.
+void AppendNewNeighbours(const MOD_FACE& face, LumoEntList<QVFACE>& out) {
+  for (const QVFACE& g : face.adjacent_face_list()) out.AddUnique(g);
 }
 
-// The union of the query's first answer lists over the faces, each face once.
-LumoEntList<QVFACE> UnionOfFirst(const LumoEntList<QVFACE>& faces, AdjacencyQuery query) {
+// The union of the neighbours of the faces, each face once.
+LumoEntList<QVFACE> UnionOfNeighbours(const LumoEntList<QVFACE>& faces) {
   LumoEntList<QVFACE> result;
-  for (int i = 0; i < faces.Count(); ++i) {
-    LumoEntList<QVFACE> first, second;
-    (MOD_FACE(faces[i]).*query)(first, second, {});
-    result.AppendUnique(first);
-  }
+  for (int i = 0; i < faces.Count(); ++i) AppendNewNeighbours(MOD_FACE(faces[i]), result);
   return result;
 }
 }  // namespace
 
 void ZQVUtil::GetAdjacentFaces(const MOD_FACE& face, LumoEntList<QVFACE>& out) {
-  AppendSecond(face, &MOD_FACE::get_adjacent_faces, out);
+  AppendNeighbours(face, out);
 }
 
 LumoEntList<QVFACE> ZQVUtil::GetAdjacentFacesOfList(const LumoEntList<QVFACE>& faces) {
-  return UnionOfFirst(faces, &MOD_FACE::get_adjacent_faces);
+  return UnionOfNeighbours(faces);
 }
 
 void ZQVUtil::GetNonmanifoldAdjacentFaces(const MOD_FACE& face, LumoEntList<QVFACE>& out) {
-  AppendFirst(face, &MOD_FACE::get_nonmanifold_adjacent_faces, out);
+  AppendNeighbours(face, out);
 }
 
 void ZQVUtil::GetNonmanifoldAdjacentFaces2(const MOD_FACE& face, LumoEntList<QVFACE>& out) {
@@ -46,23 +40,17 @@ void ZQVUtil::GetNonmanifoldAdjacentFaces2(const MOD_FACE& face, LumoEntList<QVF
 }
 
 void ZQVUtil::GetNonmanifoldAdjacentFaces3(const MOD_FACE& face, LumoEntList<QVFACE>& out) {
-  AppendSecond(face, &MOD_FACE::get_nonmanifold_adjacent_faces, out);
+  AppendNeighbours(face, out);
 }
 
 void ZQVUtil::GetNonmanifoldAdjacentFacesOfList(const LumoEntList<QVFACE>& faces,
                                                 LumoEntList<QVFACE>& out) {
-  for (int i = 0; i < faces.Count(); ++i) {
-    const MOD_FACE face = faces[i];
-    if (face.IsNull()) continue;
-    LumoEntList<QVFACE> neighbours;
-    GetNonmanifoldAdjacentFaces(face, neighbours);
-    out.AppendUnique(neighbours);
-  }
+  for (int i = 0; i < faces.Count(); ++i) AppendNewNeighbours(MOD_FACE(faces[i]), out);
 }
 
 LumoEntList<QVFACE> ZQVUtil::GetNonmanifoldAdjacentFacesOfListByValue(
     const LumoEntList<QVFACE>& faces) {
-  return UnionOfFirst(faces, &MOD_FACE::get_nonmanifold_adjacent_faces);
+  return UnionOfNeighbours(faces);
 }
 
 void ZQVUtil::GetEdgeAndVertexAdjacentFaces(const MOD_FACE& face, LumoEntList<QVFACE>& out) {
@@ -71,9 +59,7 @@ void ZQVUtil::GetEdgeAndVertexAdjacentFaces(const MOD_FACE& face, LumoEntList<QV
 
 void ZQVUtil::GetVertexNeighbourFaces(const MOD_FACE& face, LumoEntList<QVFACE>& out,
                                       int withVertices) {
-  LumoEntList<QVFACE> neighbours;
-  MILFace(face.entity()).GetAdjFaces(neighbours);
-  out.AppendUnique(neighbours);
+  AppendNewNeighbours(face, out);
   if (!withVertices) return;
   LumoEntList<QVVERTEX> vertices;
   face.all_vertices(vertices);

@@ -27,6 +27,7 @@ class BodyContext;
 struct LoopRec;
 struct CoedgeRec;
 struct EdgeRec;
+struct VertexRec;
 // Lazily filled geometric caches, defined by the geometry code.
 struct FaceGeomCache;
 struct EdgeGeomCache;
@@ -43,6 +44,15 @@ struct FaceRec : EntityRec {
   std::vector<LoopRec*> loops;    // outer loop first
   unsigned tag = 0;
   std::shared_ptr<FaceGeomCache> geom;
+  // Kept with the loops and rebuilt with them (topology/FaceNeighbours.cpp): the distinct
+  // faces across the usable edges in coedge order, the first coedge of this face on an edge
+  // shared with each, the positions in that list sorted by face address (for lookups), the
+  // distinct vertices in loop order and the other faces at those vertices, in that order.
+  std::vector<QVFACE> neighbours;
+  std::vector<CoedgeRec*> firstShared;
+  std::vector<unsigned> neighbourOrder;
+  std::vector<VertexRec*> vertices;
+  std::vector<QVFACE> vertexNeighbours;
 };
 
 struct EdgeRec : EntityRec {

@@ -45,6 +45,9 @@ public:
   // shared edge. get_nonmanifold_adjacent_faces answers the same.
   void get_adjacent_faces(QVEntSink first, QVEntSink second = {}, QVEntSink third = {}) const;
   void get_nonmanifold_adjacent_faces(QVEntSink first, QVEntSink second = {}, QVEntSink third = {}) const;
+  // The faces get_adjacent_faces gives, in its order, as the body keeps them: empty for a null
+  // face; valid until the body is modified or deleted.
+  const std::vector<QVFACE>& adjacent_face_list() const;
   // Edge neighbours, then the faces that touch this face only at a vertex.
   void get_edge_and_vertex_adjacent_faces(QVEntSink out) const;
   // 1 when the faces share an edge; kind is 0 when the first common coedge of this face is

@@ -1,6 +1,6 @@
 // Loops, coedges, partners and ancestor tables of a body context, built in one linear pass
-// over the faces in map order (the loops of each face found in parallel before it), and their
-// teardown before a rebuild.
+// over the faces in map order (the loops of each face found in parallel before it, the answers
+// each face keeps in parallel after it), and their teardown before a rebuild.
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <OSD_Parallel.hxx>
@@ -12,6 +12,7 @@
 #include "framework/mil/BodyContext_occt.h"
 #include "framework/mil/ContextRegistry.h"
 #include "framework/mil/QVGuard_occt.h"
+#include "framework/mil/topology/FaceNeighbours_occt.h"
 
 namespace qv {
 namespace {
@@ -145,6 +146,7 @@ void BodyContext::Build() {
       for (CoedgeRec* c : l->coedges)
         for (TopoDS_Iterator it(c->edge->shape); it.More(); it.Next())
           if (VertexRec* v = FindVertex(it.Value())) AppendOnce(v->faces, f);
+  KeepFaceAnswers(faces_);
 }
 
 void BodyContext::ClearTopology() {
@@ -154,6 +156,7 @@ void BodyContext::ClearTopology() {
       KillRecord(l);
     }
     f->loops.clear();
+    DropFaceAnswers(f);
     f->geom.reset();
   }
   for (EdgeRec* e : edges_) {

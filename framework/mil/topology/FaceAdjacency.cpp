@@ -1,40 +1,25 @@
 // Face adjacency: neighbours across edges and vertices, common coedges and the adjacency kind.
 // Answers follow this face's coedge order, then face index across each edge, and never list
-// the face itself.
+// the face itself. The neighbours, their first common coedges and the vertex neighbours are
+// those the face record keeps (topology/FaceNeighbours.cpp).
 #include <algorithm>
 #include <functional>
-#include <unordered_set>
 #include <vector>
 
 #include "framework/mil/MODCoedge.h"
 #include "framework/mil/MODFace.h"
 #include "framework/mil/QVHandles_occt.h"
+#include "framework/mil/topology/FaceNeighbours_occt.h"
 #include "framework/mil/topology/FaceWalk_occt.h"
 
 namespace {
 using qv::CoedgeRec;
 using qv::FaceRec;
 using qv::LoopRec;
-using Seen = std::unordered_set<const FaceRec*>;
 
-// Appends the faces across the usable edges of the loop that are not seen yet; third gets the
-// first edge shared with each.
-void CollectNeighbours(const LoopRec* loop, Seen& seen, QVEntSink first, QVEntSink second,
-                       QVEntSink third) {
-  for (const CoedgeRec* c : loop->coedges) {
-    if (c->edge->degenerated) continue;
-    for (FaceRec* g : c->edge->faces) {
-      if (!seen.insert(g).second) continue;
-      first.Add(QVFACE(g));
-      second.Add(QVFACE(g));
-      third.Add(QVEDGE(c->edge));
-    }
-  }
-}
-
-void CollectAllNeighbours(const FaceRec* f, Seen& seen, QVEntSink first, QVEntSink second,
-                          QVEntSink third) {
-  for (const LoopRec* l : f->loops) CollectNeighbours(l, seen, first, second, third);
+const std::vector<QVFACE>& NoFaces() {
+  static const std::vector<QVFACE> none;
+  return none;
 }
 
 CoedgeRec* FirstCommonCoedge(const LoopRec* loop, const FaceRec* g) {
@@ -62,15 +47,6 @@ class CoedgeWalk {
   const std::vector<LoopRec*>& loops_;
   size_t loop_ = 0, index_ = 0;
 };
-
-// Whether the faces share a usable edge. Sharing is symmetric, so both faces are walked in
-// step and the walk ends with the smaller one: a small face against a face with thousands of
-// edges costs as little as two small faces.
-bool ShareAnEdge(const FaceRec* f, const FaceRec* g) {
-  for (CoedgeWalk a(f), b(g); a.Current() && b.Current(); a.Next(), b.Next())
-    if (qv::EdgeIsSharedWith(a.Current(), g) || qv::EdgeIsSharedWith(b.Current(), f)) return true;
-  return false;
-}
 
 // The given coedges (f's) in f's loop order, then position, each once. Coedges of one loop
 // need no walk over f's loops, which a face with many holes has by the thousand.
@@ -107,31 +83,37 @@ bool HasFewerCoedges(const FaceRec* g, const FaceRec* f) {
   return a.Current() != nullptr;
 }
 
-// The first coedge of f, in loop order, on a usable edge shared with g. Both faces are walked
-// in step: f's walk meeting such a coedge answers it; g's walk ending first lists every shared
-// edge from the smaller side, and f's coedges on them give the answer.
-CoedgeRec* FirstCommonCoedge(const FaceRec* f, const FaceRec* g) {
-  CoedgeWalk a(f), b(g);
-  for (; a.Current() && b.Current(); a.Next(), b.Next())
-    if (qv::EdgeIsSharedWith(a.Current(), g)) return const_cast<CoedgeRec*>(a.Current());
-  if (!a.Current()) return nullptr;
-  const std::vector<CoedgeRec*> ordered = InFaceOrder(f, CoedgesSharedFromOtherSide(f, g));
-  return ordered.empty() ? nullptr : ordered.front();
-}
-
 // The two distinct live face records of a and b, or false.
 bool DistinctFaces(const MOD_FACE& a, const MOD_FACE& b, FaceRec*& fa, FaceRec*& fb) {
   fa = qv::FaceRecOf(a.entity());
   fb = qv::FaceRecOf(b.entity());
   return fa && fb && fa != fb;
 }
+
+// The first coedge of f, in loop order, on a usable edge shared with g.
+CoedgeRec* FirstCommonCoedge(const FaceRec* f, const FaceRec* g) {
+  const int i = qv::NeighbourIndex(f, g);
+  return i < 0 ? nullptr : f->firstShared[i];
+}
+
+void AddAll(const std::vector<QVFACE>& faces, QVEntSink out) {
+  for (const QVFACE& g : faces) out.Add(g);
+}
 }  // namespace
+
+const std::vector<QVFACE>& MOD_FACE::adjacent_face_list() const {
+  const FaceRec* f = qv::FaceRecOf(h_);
+  return f ? f->neighbours : NoFaces();
+}
 
 void MOD_FACE::get_adjacent_faces(QVEntSink first, QVEntSink second, QVEntSink third) const {
   const FaceRec* f = qv::FaceRecOf(h_);
   if (!f) return;
-  Seen seen{f};
-  CollectAllNeighbours(f, seen, first, second, third);
+  for (size_t i = 0; i < f->neighbours.size(); ++i) {
+    first.Add(f->neighbours[i]);
+    second.Add(f->neighbours[i]);
+    third.Add(QVEDGE(f->firstShared[i]->edge));
+  }
 }
 
 void MOD_FACE::get_nonmanifold_adjacent_faces(QVEntSink first, QVEntSink second,
@@ -142,16 +124,13 @@ void MOD_FACE::get_nonmanifold_adjacent_faces(QVEntSink first, QVEntSink second,
 void MOD_FACE::get_edge_and_vertex_adjacent_faces(QVEntSink out) const {
   const FaceRec* f = qv::FaceRecOf(h_);
   if (!f) return;
-  Seen seen{f};
-  CollectAllNeighbours(f, seen, out, {}, {});
-  for (const qv::VertexRec* v : qv::FaceVertices(f))
-    for (FaceRec* g : v->faces)
-      if (seen.insert(g).second) out.Add(QVFACE(g));
+  AddAll(f->neighbours, out);
+  AddAll(f->vertexNeighbours, out);
 }
 
 int MOD_FACE::IsAdjacent(const MOD_FACE& other) const {
   FaceRec *f, *g;
-  return DistinctFaces(*this, other, f, g) && ShareAnEdge(f, g) ? 1 : 0;
+  return DistinctFaces(*this, other, f, g) && qv::NeighbourIndex(f, g) >= 0 ? 1 : 0;
 }
 
 int MOD_FACE::IsAdjacent(const MOD_FACE& other, int& kind) const {
@@ -193,7 +172,7 @@ MOD_COEDGE MOD_FACE::find_common_coedge(const MOD_FACE& other, const MOD_LOOP& l
 
 void MOD_FACE::find_common_coedge_list(const MOD_FACE& other, QVEntSink out) const {
   FaceRec *f, *g;
-  if (!DistinctFaces(*this, other, f, g)) return;
+  if (!DistinctFaces(*this, other, f, g) || qv::NeighbourIndex(f, g) < 0) return;
   if (HasFewerCoedges(g, f)) {
     for (CoedgeRec* c : InFaceOrder(f, CoedgesSharedFromOtherSide(f, g))) out.Add(QVCOEDGE(c));
     return;
@@ -206,11 +185,8 @@ void MOD_FACE::find_common_coedge_list(const MOD_FACE& other, QVEntSink out) con
 void MILFace::GetAdjFaces(QVEntSink out1, QVEntSink out2) const {
   const FaceRec* f = qv::FaceRecOf(h_);
   if (!f) return;
-  Seen seen{f};
-  for (const LoopRec* l : f->loops)
-    if (l->isOuter) CollectNeighbours(l, seen, out1, {}, {});
-  for (const LoopRec* l : f->loops)
-    if (!l->isOuter) CollectNeighbours(l, seen, out2, {}, {});
+  for (size_t i = 0; i < f->neighbours.size(); ++i)
+    (f->firstShared[i]->loop->isOuter ? out1 : out2).Add(f->neighbours[i]);
 }
 
 MOD_COEDGE MILFace::FindCommonCoEdge(const MOD_FACE& other) const {

@@ -16,5 +16,5 @@ void ForEachCoedge(const FaceRec* f, F&& fn) {
 bool EdgeIsSharedWith(const CoedgeRec* c, const FaceRec* g);
 
 // Distinct vertices of the face in loop order (each coedge's start, then its end).
-std::vector<VertexRec*> FaceVertices(const FaceRec* f);
+inline const std::vector<VertexRec*>& FaceVertices(const FaceRec* f) { return f->vertices; }
 }  // namespace qv

@@ -92,4 +92,54 @@ TEST(BodyReplace, FilletThenDefeatureKeepsUntouchedFaces) {
   delete def;
   EXPECT_EQ(CountedAttrib::Live(), live0);
 }
+
+// The neighbours, common coedges and vertex neighbours that a face keeps follow a modification
+// of the body: the top face of a box keeps its record through a fillet of one of its edges,
+// and its answers are those of the filleted body, then those of the box again.
+TEST(BodyReplace, KeptAdjacencyFollowsTheModification) {
+  const TopoDS_Shape box = BRepPrimAPI_MakeBox(10.0, 10.0, 10.0).Shape();
+  const QVHostBody body = fx::Body(box);
+  const MOD_FACE top(fx::FaceAt(body.get(), gp_Pnt(5, 5, 10)));
+  const MOD_FACE side(fx::FaceAt(body.get(), gp_Pnt(10, 5, 5)));
+  const MOD_FACE bottom(fx::FaceAt(body.get(), gp_Pnt(5, 5, 0)));
+  ASSERT_FALSE(top.IsNull() || side.IsNull() || bottom.IsNull());
+  const auto answers = [&](const MOD_FACE& round) {
+    MILEntList near;
+    top.get_edge_and_vertex_adjacent_faces(near);
+    return std::vector<int>{top.IsAdjacent(side), top.find_common_coedge(side).IsNull() ? 0 : 1,
+                            near.Find(side.entity()) >= 0 ? 1 : 0,
+                            round.IsNull() ? -1 : top.IsAdjacent(round),
+                            static_cast<int>(tt::Neighbours(top.entity()).size()),
+                            top.AreConnected(side, 1), top.IsAdjacent(bottom)};
+  };
+  EXPECT_EQ(answers(MOD_FACE()), (std::vector<int>{1, 1, 1, -1, 4, 1, 0}));
+
+  BRepFilletAPI_MakeFillet fillet(box);
+  fillet.Add(2.0, TopoDS::Edge(qv::ShapeOf(fx::EdgeAt(body.get(), gp_Pnt(10, 5, 10)))));
+  fillet.Build();
+  ASSERT_TRUE(fillet.IsDone());
+  ReplaceWith(body.get(), box, fillet);
+  const MOD_FACE round(
+      fx::FaceAt(body.get(), gp_Pnt(8 + 2 * std::sqrt(0.5), 5, 8 + 2 * std::sqrt(0.5))));
+  ASSERT_FALSE(round.IsNull());
+  ASSERT_FALSE(top.IsNull() || side.IsNull());
+  // The side now meets the top only through the round: not even at a vertex.
+  EXPECT_EQ(answers(round), (std::vector<int>{0, 0, 0, 1, 4, 0, 0}));
+  const MOD_COEDGE rim = top.find_common_coedge(round);
+  ASSERT_FALSE(rim.IsNull());
+  EXPECT_EQ(rim.owner_face(), top);
+  EXPECT_EQ(rim.partner().owner_face(), round);
+  tt::CheckInvariants(body.get());
+
+  const TopoDS_Shape rounded = qv::BodyRecOf(body.get())->ctx->Shape();
+  BRepAlgoAPI_Defeaturing defeature;
+  defeature.SetShape(rounded);
+  defeature.AddFaceToRemove(qv::ShapeOf(round.entity()));
+  defeature.Build();
+  ASSERT_TRUE(defeature.IsDone());
+  ReplaceWith(body.get(), rounded, defeature);
+  EXPECT_TRUE(round.IsNull());
+  EXPECT_EQ(answers(round), (std::vector<int>{1, 1, 1, -1, 4, 1, 0}));
+  tt::CheckInvariants(body.get());
+}
 }  // namespace

@@ -1,6 +1,6 @@
 // Invariants of the topology model over every fixture and every readable corpus part: loops
-// close, partners pair up, adjacency is symmetric and never reflexive, and two loads of one
-// file give the same orders and tags.
+// close, partners pair up, adjacency is symmetric, never reflexive and what a walk over the
+// coedges finds, and two loads of one file give the same orders and tags.
 #include <gtest/gtest.h>
 
 #include <BRepPrimAPI_MakeCone.hxx>
@@ -77,6 +77,66 @@ void CheckPartner(const MOD_COEDGE& c) {
   EXPECT_EQ(walk, c);  // the partners of a non-manifold edge form one ring
 }
 
+// The answers of the adjacency queries worked out by walking the face's coedges: the faces
+// across the usable edges in coedge order, each once, with the first coedge on an edge shared
+// with each; the vertices, each coedge's start then end; the other faces at those vertices.
+struct Walked {
+  std::vector<QVFACE> neighbours;
+  std::vector<QVCOEDGE> first;
+  std::vector<QVVERTEX> vertices;
+  std::vector<QVFACE> atVertices;
+};
+
+Walked Walk(const QVFACE& f) {
+  Walked w;
+  const QVBODY body = MOD_FACE(f).body();
+  const auto addVertex = [&](const TopoDS_Vertex& v) {
+    const QVVERTEX h = qv::VertexOf(body, v);
+    if (!h.IsNull() && !tt::Contains(w.vertices, h)) w.vertices.push_back(h);
+  };
+  for (const QVCOEDGE& c : tt::Coedges(f)) {
+    const TopoDS_Edge& oriented = TopoDS::Edge(qv::ShapeOf(c));
+    addVertex(TopExp::FirstVertex(oriented, true));
+    addVertex(TopExp::LastVertex(oriented, true));
+    const MOD_EDGE e = MOD_COEDGE(c).edge();
+    if (IsDegenerated(e)) continue;
+    MILEntList faces;
+    e.GetAdjacentFaces(faces);
+    for (const QVFACE& g : tt::Items<QVFACE>(faces))
+      if (g != f && !tt::Contains(w.neighbours, g)) {
+        w.neighbours.push_back(g);
+        w.first.push_back(c);
+      }
+  }
+  for (const QVVERTEX& v : w.vertices) {
+    MILEntList faces;
+    MOD_VERTEX(v).all_faces(faces);
+    for (const QVFACE& g : tt::Items<QVFACE>(faces))
+      if (g != f && !tt::Contains(w.neighbours, g) && !tt::Contains(w.atVertices, g))
+        w.atVertices.push_back(g);
+  }
+  return w;
+}
+
+void CheckAgainstWalk(const MOD_FACE& face) {
+  const Walked w = Walk(face.entity());
+  MILEntList first, third, vertices, near;
+  face.get_adjacent_faces(first, {}, third);
+  face.all_vertices(vertices);
+  face.get_edge_and_vertex_adjacent_faces(near);
+  EXPECT_EQ(tt::Items<QVFACE>(first), w.neighbours);
+  EXPECT_EQ(face.adjacent_face_list(), w.neighbours);
+  EXPECT_EQ(tt::Items<QVVERTEX>(vertices), w.vertices);
+  std::vector<QVFACE> expectNear = w.neighbours;
+  expectNear.insert(expectNear.end(), w.atVertices.begin(), w.atVertices.end());
+  EXPECT_EQ(tt::Items<QVFACE>(near), expectNear);
+  ASSERT_EQ(third.Count(), static_cast<int>(w.first.size()));
+  for (size_t i = 0; i < w.first.size(); ++i) {
+    EXPECT_EQ(face.find_common_coedge(MOD_FACE(w.neighbours[i])).entity(), w.first[i]);
+    EXPECT_EQ(third.GetAt(static_cast<int>(i)), MOD_COEDGE(w.first[i]).edge().entity());
+  }
+}
+
 void CheckFace(const QVFACE& f,
                const std::unordered_map<const void*, std::vector<QVFACE>>& adjacency) {
   const MOD_FACE face(f);
@@ -110,6 +170,7 @@ void CheckFace(const QVFACE& f,
     EXPECT_EQ(face.IsAdjacent(MOD_FACE(g)), 1);
     EXPECT_FALSE(face.find_common_coedge(MOD_FACE(g)).IsNull());
   }
+  CheckAgainstWalk(face);
 }
 
 }  // namespace
