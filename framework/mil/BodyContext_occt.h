@@ -47,10 +47,12 @@ struct FaceRec : EntityRec {
   // Kept with the loops and rebuilt with them (topology/FaceNeighbours.cpp): the distinct
   // faces across the usable edges in coedge order, the first coedge of this face on an edge
   // shared with each, the positions in that list sorted by face address (for lookups), the
-  // distinct vertices in loop order and the other faces at those vertices, in that order.
+  // distinct usable edges in loop order, the distinct vertices in loop order and the other
+  // faces at those vertices, in that order.
   std::vector<QVFACE> neighbours;
   std::vector<CoedgeRec*> firstShared;
   std::vector<unsigned> neighbourOrder;
+  std::vector<QVEDGE> edges;
   std::vector<VertexRec*> vertices;
   std::vector<QVFACE> vertexNeighbours;
 };

@@ -29,6 +29,12 @@ void KeepNeighbours(FaceRec* f, Seen& seen) {
   });
 }
 
+void KeepEdges(FaceRec* f) {
+  ForEachCoedge(f, [&](const CoedgeRec* c) {
+    if (!c->edge->degenerated && FirstUseInFace(c)) f->edges.push_back(QVEDGE(c->edge));
+  });
+}
+
 void KeepVertices(FaceRec* f) {
   Seen seen;
   const auto add = [&](const TopoDS_Vertex& v) {
@@ -51,6 +57,7 @@ void KeepVertexNeighbours(FaceRec* f, Seen& seen) {
 void KeepAnswers(FaceRec* f) {
   Seen seen{f};
   KeepNeighbours(f, seen);
+  KeepEdges(f);
   KeepVertices(f);
   KeepVertexNeighbours(f, seen);
 }
@@ -64,6 +71,7 @@ void DropFaceAnswers(FaceRec* f) {
   f->neighbours.clear();
   f->firstShared.clear();
   f->neighbourOrder.clear();
+  f->edges.clear();
   f->vertices.clear();
   f->vertexNeighbours.clear();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The topology answers each face record keeps: its neighbours across edges with the first
-// shared coedge of each, its vertices and the faces that touch it only at a vertex. They are
+// shared coedge of each, its edges, its vertices and the faces that touch it only at a vertex. They are
 // worked out once per build of the records, so that queries copy them. Layer-internal.
 #include <vector>
 

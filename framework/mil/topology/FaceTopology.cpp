@@ -11,18 +11,10 @@ using qv::CoedgeRec;
 using qv::FaceRec;
 using qv::LoopRec;
 
-// Whether c is the first use of its edge in its face, in loop and position order (a seam edge
-// is used twice); the uses of an edge are kept in that order.
-bool FirstUseInFace(const CoedgeRec* c) {
-  for (const CoedgeRec* use : c->edge->coedges)
-    if (use->face() == c->face()) return use == c;
-  return true;
-}
-
 // Appends the usable edges of the loop at their first use in the face.
 void AddEdges(const LoopRec* loop, QVEntSink out) {
   for (const CoedgeRec* c : loop->coedges)
-    if (!c->edge->degenerated && FirstUseInFace(c)) out.Add(QVEDGE(c->edge));
+    if (!c->edge->degenerated && qv::FirstUseInFace(c)) out.Add(QVEDGE(c->edge));
 }
 
 bool InSomeSolid(const FaceRec* f) {
@@ -44,9 +36,8 @@ unsigned MOD_FACE::GetPersistentTag() const {
 }
 
 void MOD_FACE::all_edges(QVEntSink out) const {
-  const FaceRec* f = qv::FaceRecOf(h_);
-  if (!f) return;
-  for (const LoopRec* l : f->loops) AddEdges(l, out);
+  if (const FaceRec* f = qv::FaceRecOf(h_))
+    for (const QVEDGE& e : f->edges) out.Add(e);
 }
 
 void MILFace::GetAllExternalEdges(QVEntSink out) const {

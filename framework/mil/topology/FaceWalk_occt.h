@@ -12,6 +12,10 @@ void ForEachCoedge(const FaceRec* f, F&& fn) {
     for (CoedgeRec* c : l->coedges) fn(c);
 }
 
+// Whether c is the first use of its edge in its face, in loop and position order (a seam edge
+// is used twice); the uses of an edge are kept in that order.
+bool FirstUseInFace(const CoedgeRec* c);
+
 // True when the coedge's edge is a usable edge that face g also uses.
 bool EdgeIsSharedWith(const CoedgeRec* c, const FaceRec* g);
 

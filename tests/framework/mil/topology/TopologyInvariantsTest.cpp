@@ -79,10 +79,12 @@ void CheckPartner(const MOD_COEDGE& c) {
 
 // The answers of the adjacency queries worked out by walking the face's coedges: the faces
 // across the usable edges in coedge order, each once, with the first coedge on an edge shared
-// with each; the vertices, each coedge's start then end; the other faces at those vertices.
+// with each; the usable edges, each once; the vertices, each coedge's start then end; the other
+// faces at those vertices.
 struct Walked {
   std::vector<QVFACE> neighbours;
   std::vector<QVCOEDGE> first;
+  std::vector<QVEDGE> edges;
   std::vector<QVVERTEX> vertices;
   std::vector<QVFACE> atVertices;
 };
@@ -100,6 +102,7 @@ Walked Walk(const QVFACE& f) {
     addVertex(TopExp::LastVertex(oriented, true));
     const MOD_EDGE e = MOD_COEDGE(c).edge();
     if (IsDegenerated(e)) continue;
+    if (!tt::Contains(w.edges, QVEDGE(e.entity()))) w.edges.push_back(QVEDGE(e.entity()));
     MILEntList faces;
     e.GetAdjacentFaces(faces);
     for (const QVFACE& g : tt::Items<QVFACE>(faces))
@@ -126,6 +129,7 @@ void CheckAgainstWalk(const MOD_FACE& face) {
   face.get_edge_and_vertex_adjacent_faces(near);
   EXPECT_EQ(tt::Items<QVFACE>(first), w.neighbours);
   EXPECT_EQ(face.adjacent_face_list(), w.neighbours);
+  EXPECT_EQ(tt::Edges(face.entity()), w.edges);
   EXPECT_EQ(tt::Items<QVVERTEX>(vertices), w.vertices);
   std::vector<QVFACE> expectNear = w.neighbours;
   expectNear.insert(expectNear.end(), w.atVertices.begin(), w.atVertices.end());
