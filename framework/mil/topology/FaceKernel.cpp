@@ -36,10 +36,11 @@ const OrientationTable& Orientations(qv::BodyContext& ctx) {
   return *static_cast<const OrientationTable*>(slot.get());
 }
 
-// The orientation code of the face in the body; -1 when the body does not hold it.
-int GlobalOrientation(qv::BodyContext& ctx, const TopoDS_Shape& face) {
+// The orientation code of the face in the body; -1 when the body does not hold it. A live face
+// of the body is its own record there; a face of another body is looked up by its shape.
+int GlobalOrientation(qv::BodyContext& ctx, const qv::FaceRec& face) {
   const OrientationTable& table = Orientations(ctx);
-  const auto pos = table.find(ctx.FindFace(face));
+  const auto pos = table.find(face.ctx == &ctx ? &face : ctx.FindFace(face.shape));
   return pos == table.end() ? -1 : pos->second;
 }
 
@@ -67,7 +68,7 @@ int MDLFace::GetGlobalOrientation(void* bodyKernelData, int& orient) const {
   const auto* f = static_cast<const qv::FaceRec*>(LiveRec(face_, qv::EntityKind::Face));
   const auto* b = static_cast<const qv::BodyRec*>(LiveRec(bodyKernelData, qv::EntityKind::Body));
   if (!f || !b) return 1;
-  const int code = qv::Guarded(-1, [&] { return GlobalOrientation(*b->ctx, f->shape); });
+  const int code = qv::Guarded(-1, [&] { return GlobalOrientation(*b->ctx, *f); });
   if (code < 0) return 1;
   orient = code;
   return 0;
