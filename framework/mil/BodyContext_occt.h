@@ -88,13 +88,15 @@ struct LoopRec : EntityRec {
 struct CoedgeRec : EntityRec {
   CoedgeRec() : EntityRec(EntityKind::Coedge) {}
   LoopRec* loop = nullptr;
+  FaceRec* owner = nullptr;  // the loop's face, kept beside the links that lead to it
   EdgeRec* edge = nullptr;
-  TopoDS_Edge orientedEdge;  // the edge as the wire explorer gives it in this face
-  int index = 0;             // position in the loop
+  CoedgeRec* partner = nullptr;  // other use of the edge; null for a free or degenerated edge
+  bool nonManifold = false;      // the edge has more than two uses
+  int index = 0;                 // position in the loop
   CoedgeRec* next = nullptr;
   CoedgeRec* prev = nullptr;
-  CoedgeRec* partner = nullptr;  // other use of the edge; null for a free or degenerated edge
-  FaceRec* face() const { return loop ? loop->face : nullptr; }
+  TopoDS_Edge orientedEdge;  // the edge as the wire explorer gives it in this face
+  FaceRec* face() const { return owner; }
   bool reversed() const { return orientedEdge.Orientation() == TopAbs_REVERSED; }
 };
 

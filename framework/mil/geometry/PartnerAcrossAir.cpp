@@ -35,10 +35,7 @@ CoedgeRec* FirstAcrossAir(CoedgeRec& c) {
 }  // namespace
 
 CoedgeRec* PartnerUse(CoedgeRec& c) {
-  if (!c.partner || !c.edge || c.edge->coedges.size() <= 2 ||
-      !MILControls::getPartnerAcrossAirFlag()) {
-    return c.partner;
-  }
+  if (!c.partner || !c.nonManifold || !MILControls::getPartnerAcrossAirFlag()) return c.partner;
   return FirstAcrossAir(c);
 }
 

@@ -78,7 +78,10 @@ void LinkRing(std::vector<CoedgeRec*>& ring) {
 void LinkPartners(EdgeRec* e) {
   const size_t n = e->coedges.size();
   if (e->degenerated || n < 2) return;
-  for (size_t i = 0; i < n; ++i) e->coedges[i]->partner = e->coedges[(i + 1) % n];
+  for (size_t i = 0; i < n; ++i) {
+    e->coedges[i]->partner = e->coedges[(i + 1) % n];
+    e->coedges[i]->nonManifold = n > 2;
+  }
 }
 
 template <class T>
@@ -91,21 +94,27 @@ void KillRecord(EntityRec* rec) {
   DeleteAttributes(rec);
 }
 
-// A wire of a face and its edges in loop order.
+// A wire of a face, its edges in loop order and their records (null for an edge the body's
+// map does not hold).
 struct Loop {
   TopoDS_Wire wire;
   std::vector<TopoDS_Edge> edges;
+  std::vector<EdgeRec*> records;
 };
 
 // The loops of each face, in the order of the faces, worked out face by face in parallel: the
-// wire explorer, which orders the edges, only reads the shape.
-std::vector<std::vector<Loop>> LoopsOfFaces(const std::vector<FaceRec*>& faces) {
+// wire explorer, which orders the edges, and the lookups of the edge records only read.
+std::vector<std::vector<Loop>> LoopsOfFaces(const BodyContext& ctx) {
+  const std::vector<FaceRec*>& faces = ctx.Faces();
   std::vector<std::vector<Loop>> loops(faces.size());
   OSD_Parallel::For(0, static_cast<int>(faces.size()), [&](int i) {
     const TopoDS_Face& face = faces[i]->shape;
     for (TopoDS_Wire& w : OrderedWires(face)) {
       std::vector<TopoDS_Edge> edges = LoopEdges(w, face);
-      loops[i].push_back({std::move(w), std::move(edges)});
+      std::vector<EdgeRec*> records;
+      records.reserve(edges.size());
+      for (const TopoDS_Edge& e : edges) records.push_back(ctx.FindEdge(e));
+      loops[i].push_back({std::move(w), std::move(edges), std::move(records)});
     }
   });
   return loops;
@@ -113,7 +122,7 @@ std::vector<std::vector<Loop>> LoopsOfFaces(const std::vector<FaceRec*>& faces) 
 }  // namespace
 
 void BodyContext::Build() {
-  const std::vector<std::vector<Loop>> loops = LoopsOfFaces(faces_);
+  const std::vector<std::vector<Loop>> loops = LoopsOfFaces(*this);
   for (size_t i = 0; i < faces_.size(); ++i) {
     FaceRec* f = faces_[i];
     for (const Loop& l : loops[i]) {
@@ -122,13 +131,14 @@ void BodyContext::Build() {
       loop->wire = l.wire;
       loop->isOuter = f->loops.empty();
       f->loops.push_back(loop);
-      for (const TopoDS_Edge& e : l.edges) {
-        EdgeRec* edge = FindEdge(e);
+      for (size_t k = 0; k < l.edges.size(); ++k) {
+        EdgeRec* edge = l.records[k];
         if (!edge) continue;
         CoedgeRec* c = NewRecord<CoedgeRec>(owned_);
         c->loop = loop;
+        c->owner = f;
         c->edge = edge;
-        c->orientedEdge = e;
+        c->orientedEdge = l.edges[k];
         loop->coedges.push_back(c);
         c->edge->coedges.push_back(c);
         AppendOnce(c->edge->faces, f);
