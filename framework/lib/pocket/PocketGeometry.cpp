@@ -5,6 +5,7 @@
 #include <gp_Lin.hxx>
 #include <gp_Pln.hxx>
 
+#include "framework/lib/pocket/BoundaryPointStore_occt.h"
 #include "framework/lib/pocket/PocketGeometry_occt.h"
 #include "framework/mil/geometry/EdgeGeomCache_occt.h"
 #include "framework/mil/geometry/FaceGeomCache_occt.h"
@@ -59,7 +60,12 @@ HeightRange HeightsAlong(FaceRec& f, const gp_Pnt& origin, const gp_Dir& u,
                          const std::vector<gp_Pnt2d>& grid) {
   HeightRange r;
   const gp_Vec a(u);
-  ForEachBoundaryPoint(f, false, [&](const gp_Pnt& p, double) { r.Add(gp_Vec(origin, p).Dot(a)); });
+  const auto add = [&](const gp_Pnt& p) { r.Add(gp_Vec(origin, p).Dot(a)); };
+  if (const std::vector<gp_Pnt>* kept = KeptBoundaryPoints(f)) {
+    for (const gp_Pnt& p : *kept) add(p);
+  } else {
+    ForEachBoundaryPoint(f, false, [&](const gp_Pnt& p, double) { add(p); });
+  }
   FaceGeomCache& g = FaceGeomCache::Of(f);
   for (const gp_Pnt2d& uv : grid) r.Add(gp_Vec(origin, g.surface.Value(uv.X(), uv.Y())).Dot(a));
   return r;
