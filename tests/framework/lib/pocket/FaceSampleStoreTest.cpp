@@ -1,6 +1,6 @@
-// The boundary points the pocket walks keep per face: the points the face's boundary gives, in
-// its order, and never those of a shape the record no longer holds.
-#include "framework/lib/pocket/BoundaryPointStore_occt.h"
+// The samples the pocket walks keep per face: the points the face's boundary gives, in its
+// order, the heights they give, and never those of a shape the record no longer holds.
+#include "framework/lib/pocket/FaceSampleStore_occt.h"
 #include "framework/lib/pocket/PocketGeometry_occt.h"
 #include "framework/mil/QVHandles_occt.h"
 #include "framework/mil/geometry/FaceGeomCache_occt.h"
@@ -21,21 +21,23 @@ void ExpectSame(const std::vector<gp_Pnt>& a, const std::vector<gp_Pnt>& b) {
 
 double Lowest(qv::FaceRec& f) { return qv::HeightsAlong(f, gp::Origin(), gp::DZ(), {}).lo; }
 
-TEST(BoundaryPointStore, KeepsTheFacesBoundaryPointsWhileAPocketSessionIsOpen) {
+TEST(FaceSampleStore, KeepsTheFacesBoundaryPointsWhileAPocketSessionIsOpen) {
   const QVHostBody body = fx::Body(fx::PlateWithHoleAndCutout());
   qv::FaceRec* top = qv::FaceRecOf(fx::FaceAt(body.get(), gp_Pnt(20, 5, 1)));
   ASSERT_NE(top, nullptr);
-  EXPECT_EQ(qv::KeptBoundaryPoints(*top), nullptr);
+  EXPECT_EQ(qv::KeptSamples(*top), nullptr);
   McPocketInitializeSession();
-  const std::vector<gp_Pnt>* kept = qv::KeptBoundaryPoints(*top);
-  ASSERT_NE(kept, nullptr);
-  ExpectSame(*kept, BoundaryPoints(*top));
-  EXPECT_EQ(qv::KeptBoundaryPoints(*top), kept);
+  const double lowest = Lowest(*top);
+  const qv::FaceSamples* kept = qv::KeptSamples(*top);
+  ASSERT_TRUE(kept && kept->boundary);
+  ExpectSame(*kept->boundary, BoundaryPoints(*top));
+  EXPECT_EQ(Lowest(*top), lowest);
   McPocketTerminateSession(QVBODY());
-  EXPECT_EQ(qv::KeptBoundaryPoints(*top), nullptr);
+  EXPECT_EQ(qv::KeptSamples(*top), nullptr);
+  EXPECT_EQ(Lowest(*top), lowest);
 }
 
-TEST(BoundaryPointStore, AMovedBodyGivesTheHeightsOfItsNewPlace) {
+TEST(FaceSampleStore, AMovedBodyGivesTheHeightsOfItsNewPlace) {
   const QVHostBody body = fx::Body(fx::Plate());
   qv::FaceRec* top = qv::FaceRecOf(fx::FaceAt(body.get(), gp_Pnt(20, 15, 1)));
   ASSERT_NE(top, nullptr);
@@ -44,7 +46,7 @@ TEST(BoundaryPointStore, AMovedBodyGivesTheHeightsOfItsNewPlace) {
   ASSERT_EQ(MILBody::Transform(body.get(), QVTransf::translation(QVVector(0, 0, 5))), 1);
   ASSERT_EQ(qv::FaceRecOf(fx::FaceAt(body.get(), gp_Pnt(20, 15, 6))), top);
   EXPECT_DOUBLE_EQ(Lowest(*top), 6.0);
-  ExpectSame(*qv::KeptBoundaryPoints(*top), BoundaryPoints(*top));
+  ExpectSame(*qv::KeptSamples(*top)->boundary, BoundaryPoints(*top));
   McPocketTerminateSession(QVBODY());
 }
 
