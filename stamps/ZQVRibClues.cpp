@@ -1,4 +1,6 @@
 // The rib clue finder: cylindrical sheet faces with the top or bottom faces found beside them.
+#include <functional>
+
 #include "analysis/ZQVTopFaceRecognizer.h"
 #include "features/ZQVFeatureData.h"
 #include "features/ZQVFeatureType.h"
@@ -48,6 +50,17 @@ FaceList AcrossBend(const MOD_FACE& face, const ZQVFeatureData* bend) {
   if (!data || data->support1.Find(face) == data->support2.Find(face)) return FaceList();
   const FaceList& across = data->support1.Find(face) ? data->support2 : data->support1;
   return top ? ZQVUtil::SelectTopFaces(across) : ZQVUtil::SelectBottomFaces(across);
+}
+
+// True when a face across some coedge of the faces passes the test.
+bool AnyAcross(const FaceList& faces, const std::function<bool(const MOD_FACE&)>& passes) {
+  for (int i = 0; i < faces.Count(); ++i) {
+    LumoEntList<QVCOEDGE> coedges;
+    MOD_FACE(faces[i]).all_coedges(coedges);
+    for (int j = 0; j < coedges.Count(); ++j)
+      if (passes(MOD_COEDGE(coedges[j]).owner_face_partner())) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -110,15 +123,21 @@ void ZQVRibRecognizer::FindRibTopFaces(const MOD_FACE& bottom, FaceList& out) {
   for (int i = 0; i < adjacent.Count(); ++i)
     if (ZQVUtil::IsTopOrBottomFace(adjacent[i])) seat.AddUnique(adjacent[i]);
   seat.AddUnique(bottom);
+  const auto isTop = [&bottom](const MOD_FACE& p) {
+    return !p.IsNull() && zqv_stamp::PropertyKind(p) == QV_KIND_PLANE && !bottom.IsAdjacent(p) &&
+           ZQVUtil::IsTopOrBottomFace(p);
+  };
+  // The top faces lie across the boundary of the seat's region, in its order; the region of
+  // the sheet faces (thousands of coedges) is built only when some face across the seat's
+  // coedges qualifies.
+  if (!AnyAcross(seat, isTop)) return;
   const QVRegion region(seat);
   FaceList around;
   LumoEntList<QVCOEDGE> coedges;
   region.GetAdjacentFacesAndCoedges(around, &coedges);
   for (int i = 0; i < coedges.Count(); ++i) {
     const MOD_FACE p = MOD_COEDGE(coedges[i]).owner_face_partner();
-    if (!p.IsNull() && zqv_stamp::PropertyKind(p) == QV_KIND_PLANE && !bottom.IsAdjacent(p) &&
-        ZQVUtil::IsTopOrBottomFace(p))
-      out.AddUnique(p);
+    if (isTop(p)) out.AddUnique(p);
   }
   if (out.Count() != 1) return;
   FaceList across;

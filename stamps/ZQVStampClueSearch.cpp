@@ -2,6 +2,8 @@
 // region (a face with the sheet faces visible around the opening it floors), the typed clues of
 // the rib, bead, point and curve finders, and through clues from the openings the pocket
 // recogniser finds in the top and bottom faces. The recogniser owns every clue and record.
+#include <vector>
+
 #include "analysis/ZQVTopFaceRecognizer.h"
 #include "features/ZQVStampOptions.h"
 #include "foundation/CZQVLog.h"
@@ -96,28 +98,26 @@ void ZQVStampRecognizer::FindThroughStampClues() {
   }
 }
 
+// The through search does not read the side: one search gives the clues of both directions.
 void ZQVStampRecognizer::FindThroughCluesOfFace(const MOD_FACE& face,
                                                 const QVMcPocketRecognitionOptions& options,
                                                 int sheet) {
-  for (int direction = 1; direction <= (sheet ? 2 : 1); ++direction) {
-    QVMcPocketRecognitionOptions search = options;
-    if (direction == ZQVStampDirection::kProtrusion) search.side = 0;
-    LumoList<McThroughPocketClue*> records;
-    QVMcPocketFindTopCoEdgesOfPocket(face, search, records);
-    BuildThroughClues(face, records, direction);
-    throughPocketClues_.AppendUnique(records);
-  }
+  LumoList<McThroughPocketClue*> records;
+  QVMcPocketFindTopCoEdgesOfPocket(face, options, records);
+  throughPocketClues_.AppendUnique(records);
+  BuildThroughClues(face, records, sheet ? 2 : 1);
 }
 
 void ZQVStampRecognizer::BuildThroughClues(const MOD_FACE& face,
                                            const LumoList<McThroughPocketClue*>& records,
-                                           const int& direction) {
-  for (int i = 0; i < records.Count(); ++i) {
-    if (!records[i]) continue;
-    const LumoEntList<QVCOEDGE> loop = records[i]->topCoedges;
-    if (IsThroughClueLoopValid(loop))
-      clues_.Add(new ZQVThroughStampClue(loop, FaceList().Add(face), 0, direction));
-  }
+                                           int directions) {
+  std::vector<const LumoEntList<QVCOEDGE>*> loops;
+  for (int i = 0; i < records.Count(); ++i)
+    if (records[i] && IsThroughClueLoopValid(records[i]->topCoedges))
+      loops.push_back(&records[i]->topCoedges);
+  for (int direction = 1; direction <= directions; ++direction)
+    for (const LumoEntList<QVCOEDGE>* loop : loops)
+      clues_.Add(new ZQVThroughStampClue(*loop, FaceList().Add(face), 0, direction));
 }
 
 int ZQVStampRecognizer::IsThroughClueLoopValid(const LumoEntList<QVCOEDGE>& loop) {

@@ -73,9 +73,10 @@ class ZQVStampRecognizer {
   // clue becomes a new blind clue of the face and direction (1 or 2) whose top faces are the
   // visible top faces that are top or bottom faces; it stays as it is when there are none.
   void MakeBlindClue(const MOD_FACE& face, const int& direction, ZQVStampClue*& clue);
-  // A through clue of the face for each record whose loop is valid.
+  // A through clue of the face for each record whose loop is valid, in each direction from 1
+  // to directions: all records of a direction before those of the next.
   void BuildThroughClues(const MOD_FACE& face, const LumoList<McThroughPocketClue*>& records,
-                         const int& direction);
+                         int directions);
   // 0 when a coedge of the loop lies between faces neither of which is a top or bottom face,
   // or between one such face and a face classified other than a side face; else 1.
   int IsThroughClueLoopValid(const LumoEntList<QVCOEDGE>& loop);

@@ -103,13 +103,13 @@ class Walker {
     }
     if (LeavesPocket(code)) return;
     const std::vector<gp_Pnt2d> grid = InnerGrid(*g);
+    CflFeature* fillet = FilletOf(g);
+    // An undercut wall is not passed whatever its heights: the normals are tested first, as the
+    // heights walk the whole boundary (the far sheet face across a side face has thousands of
+    // edges).
+    if (!fillet && !(LeastNormalDot(*g, w_.u, w_.sense, grid) >= -kSinRim)) return;
     const HeightRange h = HeightsAlong(*g, w_.base, w_.u, grid);
-    if (CflFeature* fillet = FilletOf(g)) {
-      w_.walked.push_back({g, h, fillet});
-      return;
-    }
-    if (h.lo >= -Tol(g) && LeastNormalDot(*g, w_.u, w_.sense, grid) >= -kSinRim)
-      w_.walked.push_back({g, h, nullptr});
+    if (fillet || h.lo >= -Tol(g)) w_.walked.push_back({g, h, fillet});
   }
 
   // A plane facing the opening's way above the floor level.

@@ -5,6 +5,7 @@
 #include <gp_Lin.hxx>
 #include <gp_Pln.hxx>
 
+#include "framework/lib/pocket/FaceSampleStore_occt.h"
 #include "framework/lib/pocket/PocketGeometry_occt.h"
 #include "framework/mil/geometry/EdgeGeomCache_occt.h"
 #include "framework/mil/geometry/FaceGeomCache_occt.h"
@@ -46,20 +47,38 @@ gp_Vec LoopArea(const LoopRec& loop) {
   return gp_Vec(0.5 * sum);
 }
 
+std::vector<gp_Pnt> BoundaryPoints(const FaceRec& f) {
+  std::vector<gp_Pnt> points;
+  ForEachBoundaryPoint(f, false, [&](const gp_Pnt& p, double) { points.push_back(p); });
+  return points;
+}
+
 }  // namespace
 
 double FaceTol(const FaceRec& f) { return TolPt(f.shape); }
 
 std::vector<gp_Pnt2d> InnerGrid(FaceRec& f) {
-  FaceGeomCache& g = FaceGeomCache::Of(f);
-  return IsPlane(g) ? std::vector<gp_Pnt2d>() : g.GridOnFace(kGrid);
+  const auto make = [&f] {
+    FaceGeomCache& g = FaceGeomCache::Of(f);
+    return IsPlane(g) ? std::vector<gp_Pnt2d>() : g.GridOnFace(kGrid);
+  };
+  FaceSamples* kept = KeptSamples(f);
+  if (!kept) return make();
+  if (!kept->grid) kept->grid = make();
+  return *kept->grid;
 }
 
 HeightRange HeightsAlong(FaceRec& f, const gp_Pnt& origin, const gp_Dir& u,
                          const std::vector<gp_Pnt2d>& grid) {
   HeightRange r;
   const gp_Vec a(u);
-  ForEachBoundaryPoint(f, false, [&](const gp_Pnt& p, double) { r.Add(gp_Vec(origin, p).Dot(a)); });
+  const auto add = [&](const gp_Pnt& p) { r.Add(gp_Vec(origin, p).Dot(a)); };
+  if (FaceSamples* kept = KeptSamples(f)) {
+    if (!kept->boundary) kept->boundary = BoundaryPoints(f);
+    for (const gp_Pnt& p : *kept->boundary) add(p);
+  } else {
+    ForEachBoundaryPoint(f, false, [&](const gp_Pnt& p, double) { add(p); });
+  }
   FaceGeomCache& g = FaceGeomCache::Of(f);
   for (const gp_Pnt2d& uv : grid) r.Add(gp_Vec(origin, g.surface.Value(uv.X(), uv.Y())).Dot(a));
   return r;
