@@ -222,10 +222,8 @@ public:
   int IsNullRadiusToroidalFace(const MOD_FACE& face, const FaceList& withOpposite,
                                EdgeList& out);
   int IsNullRadiusSplineFace(const MOD_FACE& face, const FaceList& withOpposite, EdgeList& out);
-  void CollectRegionEdges();
   // The face's edges (MOD_FACE::all_edges), kept for the region.
   const EdgeList& GetFaceEdgesCached(const MOD_FACE& face);
-  void BuildEdgeLineMaps();
 
   // Growth of the top and bottom faces (ZQVTopFaceGrowth.cpp).
   // Walks the work list from the reference face; coded gets the faces coded 4. 0 when the
@@ -285,7 +283,14 @@ private:
   };
   // Adds to out the edges on the axis whose ends or span overlap the face's axial extent;
   // 1 when some edge matched.
-  int MatchEdgesAlongAxis(const EdgeList& edges, const AxisSpan& span, EdgeList& out) const;
+  int MatchEdgesAlongAxis(const EdgeList& edges, const AxisSpan& span, EdgeList& out);
+  // The line of an edge (MOD_EDGE::getAnalyticLineParams, the direction normalised; zero for
+  // an edge that is no line), kept for the region.
+  struct EdgeLine {
+    QVPosition point;
+    QVUnitVector direction;
+  };
+  EdgeLine GetEdgeLineCached(const QVEDGE& edge);
   int MatchOffsetEdges(const MOD_FACE& face, const FaceList& withOpposite, bool circles,
                        EdgeList& out);
   int WalkWorkList(GrowthLists& lists);
@@ -330,7 +335,6 @@ private:
   static int stampRecogMode_;
 
   FaceList inputFaces_;
-  EdgeList edges_;                              // every edge of the input faces once
   FaceList topFaces_;
   FaceList bottomFaces_;
   FaceList freeFormPairedFaces_;                // both faces of every free-form pair
@@ -356,7 +360,6 @@ private:
   LumoMap<QVFACE, FaceList> candidates_;        // candidate opposite faces
   LumoList<QVBox*> faceBoxes_;                  // one per input face, input order
   ZQVBoxIndex<QVFACE> boxIndex_;                // the input faces with a box, input order
-  LumoMap<QVEDGE, QVPosition> edgeLinePoints_;
-  LumoMap<QVEDGE, QVVector> edgeLineDirections_;
+  LumoMap<QVEDGE, EdgeLine> edgeLines_;
   FacePropertyMap faceProperties_;
 };
