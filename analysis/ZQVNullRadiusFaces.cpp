@@ -99,7 +99,8 @@ ZQVTopFaceRecognizer::EdgeLine ZQVTopFaceRecognizer::GetEdgeLineCached(const QVE
   QVPosition point;
   QVUnitVector direction;
   MOD_EDGE(edge).getAnalyticLineParams(point, direction);
-  const EdgeLine line{point, static_cast<const QVVector&>(direction).normalize()};
+  EdgeLine line{point, static_cast<const QVVector&>(direction).normalize()};
+  line.hasAxis = !unit(line.direction).is_zero();
   edgeLines_[edge] = line;
   return line;
 }
@@ -156,7 +157,9 @@ int ZQVTopFaceRecognizer::MatchEdgesAlongAxis(const EdgeList& edges, const AxisS
   for (int i = 0; i < edges.Count(); ++i) {
     const MOD_EDGE edge(edges[i]);
     const EdgeLine line = GetEdgeLineCached(edges[i]);
-    if (!IdenticalAxis(line.point, line.direction, span.axisPoint, span.axis, QV_RESABS)) continue;
+    if (!line.hasAxis ||
+        !IdenticalAxis(line.point, line.direction, span.axisPoint, span.axis, QV_RESABS))
+      continue;
     const QVPosition s = edge.start_pos();
     const QVPosition t = edge.end_pos();
     const bool sameEnds = (s == a && t == b) || (s == b && t == a);

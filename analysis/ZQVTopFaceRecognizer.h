@@ -285,10 +285,12 @@ private:
   // 1 when some edge matched.
   int MatchEdgesAlongAxis(const EdgeList& edges, const AxisSpan& span, EdgeList& out);
   // The line of an edge (MOD_EDGE::getAnalyticLineParams, the direction normalised; zero for
-  // an edge that is no line), kept for the region.
+  // an edge that is no line), kept for the region. An edge without a direction has no axis:
+  // IdenticalAxis refuses it whatever the other axis.
   struct EdgeLine {
     QVPosition point;
     QVUnitVector direction;
+    bool hasAxis = false;
   };
   EdgeLine GetEdgeLineCached(const QVEDGE& edge);
   int MatchOffsetEdges(const MOD_FACE& face, const FaceList& withOpposite, bool circles,
