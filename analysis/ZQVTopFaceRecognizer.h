@@ -192,8 +192,8 @@ public:
   // Adds the input faces whose boxes meet the swept box of the face (faces with a box equal to
   // faceBox excepted).
   void FindCandidateOppositeFaces(const MOD_FACE& face, const QVBox& faceBox, FaceList& out);
-  // Copies the candidate map into groups, keeping a pair of mutual candidates only under the
-  // key walked later unless the earlier key is a clue face.
+  // Moves the candidate lists into groups (the candidate map keeps empty lists), keeping a pair
+  // of mutual candidates only under the key walked later unless the earlier key is a clue face.
   void GroupCandidateFaces(LumoMap<QVFACE, FaceList>& groups);
   // 1 when some candidate was accepted into opposite; *flag then tells whether the last
   // acceptance was confirmed (1) or a free-form pair (0). Confirmed acceptances add the
