@@ -91,11 +91,12 @@ void ZQVTopFaceRecognizer::FindCandidateOppositeFaces(const MOD_FACE& face, cons
   });
 }
 
+// A face is never its own candidate, so the loop removes the key only from other groups.
 void ZQVTopFaceRecognizer::GroupCandidateFaces(LumoMap<QVFACE, FaceList>& groups) {
-  for (const auto* e = candidates_.First(); e; e = e->next()) {
+  for (auto* e = candidates_.First(); e; e = e->next()) {
     const QVFACE key = e->key();
-    const FaceList& found = e->value();
-    groups[key] = found;
+    FaceList& found = groups[key];
+    found.Swap(e->value());
     for (int i = 0; i < found.Count(); ++i) {
       FaceList* earlier = groups.Lookup(found[i]);
       if (earlier && !clueFaceUnion_.Find(found[i])) earlier->Remove(key);

@@ -49,8 +49,6 @@ bool IsThicknessOffset(double offset, double thickness) {
 void ZQVTopFaceRecognizer::RecognizeNullRadiusBendFaces(const FaceList& candidates,
                                                         const FaceList& withOpposite) {
   ZQVTraceScope scope("ZQVTopFaceRecognizer::RecognizeNullRadiusBendFaces", 1);
-  CollectRegionEdges();
-  BuildEdgeLineMaps();
   RunNullRadiusStage(candidates, withOpposite, "NullRadiusBendRecognizer",
                      &ZQVTopFaceRecognizer::IsNullRadiusBendFace, nullRadiusBendFaces_, true);
 }
@@ -85,11 +83,6 @@ void ZQVTopFaceRecognizer::RunNullRadiusStage(const FaceList& candidates,
   }
 }
 
-void ZQVTopFaceRecognizer::CollectRegionEdges() {
-  for (int i = 0; i < inputFaces_.Count(); ++i)
-    edges_.AppendUnique(GetFaceEdgesCached(inputFaces_[i]));
-}
-
 const ZQVTopFaceRecognizer::EdgeList& ZQVTopFaceRecognizer::GetFaceEdgesCached(
     const MOD_FACE& face) {
   std::unique_ptr<EdgeList>& cached = faceEdges_[face.entity()];
@@ -101,14 +94,15 @@ const ZQVTopFaceRecognizer::EdgeList& ZQVTopFaceRecognizer::GetFaceEdgesCached(
   return *cached;
 }
 
-void ZQVTopFaceRecognizer::BuildEdgeLineMaps() {
-  for (int i = 0; i < edges_.Count(); ++i) {
-    QVPosition point;
-    QVUnitVector direction;
-    MOD_EDGE(edges_[i]).getAnalyticLineParams(point, direction);
-    edgeLinePoints_[edges_[i]] = point;
-    edgeLineDirections_[edges_[i]] = direction;
-  }
+ZQVTopFaceRecognizer::EdgeLine ZQVTopFaceRecognizer::GetEdgeLineCached(const QVEDGE& edge) {
+  if (const EdgeLine* kept = edgeLines_.Lookup(edge)) return *kept;
+  QVPosition point;
+  QVUnitVector direction;
+  MOD_EDGE(edge).getAnalyticLineParams(point, direction);
+  EdgeLine line{point, static_cast<const QVVector&>(direction).normalize()};
+  line.hasAxis = !unit(line.direction).is_zero();
+  edgeLines_[edge] = line;
+  return line;
 }
 
 // The opposite faces of the face's paired neighbours, and the edges where they meet: all edges
@@ -156,17 +150,16 @@ int ZQVTopFaceRecognizer::IsNullRadiusBendFace(const MOD_FACE& face, const FaceL
 }
 
 int ZQVTopFaceRecognizer::MatchEdgesAlongAxis(const EdgeList& edges, const AxisSpan& span,
-                                              EdgeList& out) const {
+                                              EdgeList& out) {
   const QVPosition& a = span.low;
   const QVPosition& b = span.high;
   int matched = 0;
   for (int i = 0; i < edges.Count(); ++i) {
     const MOD_EDGE edge(edges[i]);
-    const QVPosition* linePoint = edgeLinePoints_.Lookup(edge);
-    const QVVector* lineDirection = edgeLineDirections_.Lookup(edge);
-    const QVPosition point = linePoint ? *linePoint : QVPosition();
-    const QVUnitVector direction = (lineDirection ? *lineDirection : QVVector()).normalize();
-    if (!IdenticalAxis(point, direction, span.axisPoint, span.axis, QV_RESABS)) continue;
+    const EdgeLine line = GetEdgeLineCached(edges[i]);
+    if (!line.hasAxis ||
+        !IdenticalAxis(line.point, line.direction, span.axisPoint, span.axis, QV_RESABS))
+      continue;
     const QVPosition s = edge.start_pos();
     const QVPosition t = edge.end_pos();
     const bool sameEnds = (s == a && t == b) || (s == b && t == a);

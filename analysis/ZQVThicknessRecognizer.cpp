@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "foundation/CZQVLog.h"
 #include "foundation/ZQVDump.h"
@@ -42,14 +43,14 @@ class DistanceBuckets {
   LumoMap<std::int64_t, double> smallest_;
 };
 
-// The reference face of the planar method: a point on it and its normals there.
+// The reference face of the planar method: a point on it and its normals there; its box is
+// set once the boxes have been prepared.
 struct PlanarReference {
   explicit PlanarReference(const MILFace& face)
       : face(face),
         point(face.getPointOnFace()),
         normal(face.normal(point)),
-        planeNormal(face.planar_normal()),
-        box(face.GetBox()) {}
+        planeNormal(face.planar_normal()) {}
   MILFace face;
   QVPosition point;
   QVUnitVector normal;
@@ -96,12 +97,27 @@ bool IsCandidate(const PlanarReference& ref, const MILFace& face, const double* 
   return BoxesMeet(ref, face, d) && Overlap(ref, face, pf, nf, d);
 }
 
+// Sets the reference face's box, once the boxes BoxesMeet may ask (the reference face's and
+// those of the planar faces facing it) have had the boxes of their edges worked out side by
+// side: the exact box of a B-spline edge is a dear search, and a large face has hundreds.
+void PrepareCandidateBoxes(const LumoEntList<QVFACE>& faces, PlanarReference& ref) {
+  std::vector<QVFACE> boxed{ref.face.entity()};
+  for (int i = 0; i < faces.Count(); ++i) {
+    const MILFace face(faces[i]);
+    if (face != ref.face && face.is_planar() && ref.normal == -face.planar_normal())
+      boxed.push_back(faces[i]);
+  }
+  MILFace::PrepareBoxes(boxed);
+  ref.box = ref.face.GetBox();
+}
+
 // The planar method's loop: the smallest accepted distance with its faces, every accepted face
 // recorded in the bucket of its distance; faces within QV_RESABS of the thickness go to its
 // bucket. Then, with several buckets, the chosen bucket decides. 1 when a face was accepted.
 int MeasurePlanar(const LumoEntList<QVFACE>& faces, const MILFace& reference,
                   LumoEntList<QVFACE>& opposite, double& thickness) {
-  const PlanarReference ref(reference);
+  PlanarReference ref(reference);
+  PrepareCandidateBoxes(faces, ref);
   DistanceBuckets buckets;
   int found = 0;
   double best = 0.0;

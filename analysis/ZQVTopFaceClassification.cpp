@@ -74,7 +74,7 @@ void ZQVTopFaceRecognizer::FillCandidateMap(FaceList& sideFaces) {
     FaceList found;
     FindCandidateOppositeFaces(face, *box, found);
     RemoveFacesAdjacentTo(face, found);
-    candidates_[face] = found;
+    candidates_[face].Swap(found);
   }
 }
 

@@ -7,6 +7,9 @@
 // faces of the pair list are unreached, the next pass is seeded (deferred faces first, then a
 // vertex neighbour of the pair list, then the first face of the pair list). At the end the
 // faces between the top and the bottom faces are coded 4.
+#include <algorithm>
+#include <vector>
+
 #include "analysis/ZQVTopFaceRecognizer.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/mil/MODCoedge.h"
@@ -211,16 +214,17 @@ void ZQVTopFaceRecognizer::SplitByCommonEdgeConvexity(const MOD_FACE& face, cons
 // Asks each face of the list rather than listing the neighbours of face, which may be a top
 // face with thousands of them; a face the list holds twice loses its first copy only.
 void ZQVTopFaceRecognizer::RemoveFacesAdjacentTo(const MOD_FACE& face, FaceList& faces) {
-  FaceList kept;
-  FaceList removed;
-  for (int i = 0; i < faces.Count(); ++i) {
+  std::vector<QVFACE> removed;
+  for (int i = 0; i < faces.Count();) {
     const QVFACE f = faces[i];
-    if (!removed.Find(f) && MOD_FACE(f).IsAdjacent(face))
-      removed.Add(f);
-    else
-      kept.Add(f);
+    if (std::find(removed.begin(), removed.end(), f) == removed.end() &&
+        MOD_FACE(f).IsAdjacent(face)) {
+      removed.push_back(f);
+      faces.RemoveAt(i);
+    } else {
+      ++i;
+    }
   }
-  faces.Swap(kept);
 }
 
 ZQVTopFaceRecognizer::FaceList ZQVTopFaceRecognizer::GetCommonFaces(const FaceList& a,

@@ -93,7 +93,6 @@ void ZQVTopFaceRecognizer::ReleaseOwnedObjects() {
   delete attribDef_;
   attribDef_ = nullptr;
   inputFaces_.Clear();
-  edges_.Clear();
   topFaces_.Clear();
   bottomFaces_.Clear();
   pointCache_.DeleteValuesAndClear();

@@ -192,8 +192,8 @@ public:
   // Adds the input faces whose boxes meet the swept box of the face (faces with a box equal to
   // faceBox excepted).
   void FindCandidateOppositeFaces(const MOD_FACE& face, const QVBox& faceBox, FaceList& out);
-  // Copies the candidate map into groups, keeping a pair of mutual candidates only under the
-  // key walked later unless the earlier key is a clue face.
+  // Moves the candidate lists into groups (the candidate map keeps empty lists), keeping a pair
+  // of mutual candidates only under the key walked later unless the earlier key is a clue face.
   void GroupCandidateFaces(LumoMap<QVFACE, FaceList>& groups);
   // 1 when some candidate was accepted into opposite; *flag then tells whether the last
   // acceptance was confirmed (1) or a free-form pair (0). Confirmed acceptances add the
@@ -222,10 +222,8 @@ public:
   int IsNullRadiusToroidalFace(const MOD_FACE& face, const FaceList& withOpposite,
                                EdgeList& out);
   int IsNullRadiusSplineFace(const MOD_FACE& face, const FaceList& withOpposite, EdgeList& out);
-  void CollectRegionEdges();
   // The face's edges (MOD_FACE::all_edges), kept for the region.
   const EdgeList& GetFaceEdgesCached(const MOD_FACE& face);
-  void BuildEdgeLineMaps();
 
   // Growth of the top and bottom faces (ZQVTopFaceGrowth.cpp).
   // Walks the work list from the reference face; coded gets the faces coded 4. 0 when the
@@ -285,7 +283,16 @@ private:
   };
   // Adds to out the edges on the axis whose ends or span overlap the face's axial extent;
   // 1 when some edge matched.
-  int MatchEdgesAlongAxis(const EdgeList& edges, const AxisSpan& span, EdgeList& out) const;
+  int MatchEdgesAlongAxis(const EdgeList& edges, const AxisSpan& span, EdgeList& out);
+  // The line of an edge (MOD_EDGE::getAnalyticLineParams, the direction normalised; zero for
+  // an edge that is no line), kept for the region. An edge without a direction has no axis:
+  // IdenticalAxis refuses it whatever the other axis.
+  struct EdgeLine {
+    QVPosition point;
+    QVUnitVector direction;
+    bool hasAxis = false;
+  };
+  EdgeLine GetEdgeLineCached(const QVEDGE& edge);
   int MatchOffsetEdges(const MOD_FACE& face, const FaceList& withOpposite, bool circles,
                        EdgeList& out);
   int WalkWorkList(GrowthLists& lists);
@@ -330,7 +337,6 @@ private:
   static int stampRecogMode_;
 
   FaceList inputFaces_;
-  EdgeList edges_;                              // every edge of the input faces once
   FaceList topFaces_;
   FaceList bottomFaces_;
   FaceList freeFormPairedFaces_;                // both faces of every free-form pair
@@ -356,7 +362,6 @@ private:
   LumoMap<QVFACE, FaceList> candidates_;        // candidate opposite faces
   LumoList<QVBox*> faceBoxes_;                  // one per input face, input order
   ZQVBoxIndex<QVFACE> boxIndex_;                // the input faces with a box, input order
-  LumoMap<QVEDGE, QVPosition> edgeLinePoints_;
-  LumoMap<QVEDGE, QVVector> edgeLineDirections_;
+  LumoMap<QVEDGE, EdgeLine> edgeLines_;
   FacePropertyMap faceProperties_;
 };

@@ -159,19 +159,26 @@ TEST_F(FixtureClassification, CategoriesAndOppositeFaces) {
   }
 }
 
+// Two parts one after the other: the edges each region matches are its own (the lines of the
+// edges are kept per region, not beyond it).
 TEST_F(FixtureClassification, SharpBendOuterRoundIsNullRadiusBendFaceAlongTheInnerEdge) {
-  const QVHostBody holder = fx::Body(cls::SharpL(fx::Sheet()));
-  const QVFACE round = fx::FaceAt(holder.get(), gp_Pnt(20 + kS, 5, 1 - kS));
-  const QVEDGE innerEdge = fx::EdgeAt(holder.get(), gp_Pnt(20, 5, 1));
-  cls::Region region(holder.get(), fx::FaceAt(holder.get(), gp_Pnt(10, 5, 1)), 1.0);
-  EXPECT_EQ(region->IsNullRadiusFace(round), 1);
-  FaceList bends;
-  ASSERT_EQ(region->GetNullRadiusBendFaces(bends), 1);
-  EXPECT_EQ(cls::SetOf(bends), cls::SetOf(FaceList().Add(round)));
-  LumoEntList<QVEDGE> edges;
-  ASSERT_EQ(region->GetNullRadiusBendEdges(round, edges), 1);
-  ASSERT_EQ(edges.Count(), 1);
-  EXPECT_EQ(edges[0], innerEdge);
+  for (const double base : {20.0, 30.0}) {
+    SCOPED_TRACE(base);
+    fx::Sheet sheet;
+    sheet.base = base;
+    const QVHostBody holder = fx::Body(cls::SharpL(sheet));
+    const QVFACE round = fx::FaceAt(holder.get(), gp_Pnt(base + kS, 5, 1 - kS));
+    const QVEDGE innerEdge = fx::EdgeAt(holder.get(), gp_Pnt(base, 5, 1));
+    cls::Region region(holder.get(), fx::FaceAt(holder.get(), gp_Pnt(10, 5, 1)), 1.0);
+    EXPECT_EQ(region->IsNullRadiusFace(round), 1);
+    FaceList bends;
+    ASSERT_EQ(region->GetNullRadiusBendFaces(bends), 1);
+    EXPECT_EQ(cls::SetOf(bends), cls::SetOf(FaceList().Add(round)));
+    LumoEntList<QVEDGE> edges;
+    ASSERT_EQ(region->GetNullRadiusBendEdges(round, edges), 1);
+    ASSERT_EQ(edges.Count(), 1);
+    EXPECT_EQ(edges[0], innerEdge);
+  }
 }
 
 TEST_F(FixtureClassification, TurnedSharpBendOuterRoundIsNullRadiusToroidalFace) {
