@@ -1,5 +1,7 @@
 #include "foundation/ZQVSideFaceSearch.h"
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "analysis/ZQVTopFaceRecognizer.h"
@@ -135,10 +137,27 @@ ZQVSideFaceSearch::ZQVSideFaceSearch(const FaceList& a, const FaceList& b) : a_(
   ZQVUtil::GetNonmanifoldAdjacentFacesOfList(b, nb_);
 }
 
+ZQVSideFaceSearch::EdgeSet ZQVSideFaceSearch::EdgesOf(const FaceList& faces) {
+  EdgeSet out;
+  MILEntList edges;
+  for (int i = 0; i < faces.Count(); ++i) {
+    edges.Clear();
+    MOD_FACE(faces[i]).all_edges(edges);
+    for (int k = 0; k < edges.Count(); ++k) out.push_back(QVEDGE(edges.GetAt(k)).entity());
+  }
+  std::sort(out.begin(), out.end(), std::less<>());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+bool ZQVSideFaceSearch::Holds(const EdgeSet& edges, const QVEDGE& e) {
+  return !e.IsNull() && std::binary_search(edges.begin(), edges.end(), e.entity(), std::less<>());
+}
+
 void ZQVSideFaceSearch::GatherEdges() {
   if (haveEdges_) return;
-  ZQVUtil::GetEdgesOfFaces(a_, edgesA_);
-  ZQVUtil::GetEdgesOfFaces(b_, edgesB_);
+  edgesA_ = EdgesOf(a_);
+  edgesB_ = EdgesOf(b_);
   haveEdges_ = true;
 }
 
@@ -198,7 +217,7 @@ void ZQVSideFaceSearch::AcrossAir(FaceList& out) {
     for (int j = 0; j < coedges.Count(); ++j) {
       const MOD_COEDGE k(QVCOEDGE(coedges.GetAt(j)));
       const QVEDGE e = k.edge().entity();
-      const bool inA = edgesA_.Find(e), inB = edgesB_.Find(e);
+      const bool inA = Holds(edgesA_, e), inB = Holds(edgesB_, e);
       if (!inA && !inB) continue;
       if (inA && !rightA)
         rightA = ZQVUtil::IsRightAngleEdge(k);

@@ -7,13 +7,14 @@
 // One search gathers the neighbours and the edges of a and b once for all three, so a caller
 // that needs several of them pays for the neighbour lists once. a and b must outlive the search.
 // Every search adds its faces to out when absent; outside a region it adds nothing.
+#include <vector>
+
 #include "foundation/LumoList.h"
 #include "framework/mil/QVHandles.h"
 
 class ZQVSideFaceSearch {
  public:
   using FaceList = LumoEntList<QVFACE>;
-  using EdgeList = LumoEntList<QVEDGE>;
 
   ZQVSideFaceSearch(const FaceList& a, const FaceList& b);
 
@@ -33,14 +34,19 @@ class ZQVSideFaceSearch {
   void CoedgeWalk(FaceList& out);
 
  private:
+  // The edges of a face list as their records, sorted: a membership test without a node and
+  // a hash entry per edge of faces with thousands of them.
+  using EdgeSet = std::vector<const qv::EntityRec*>;
+  static EdgeSet EdgesOf(const FaceList& faces);
+  static bool Holds(const EdgeSet& edges, const QVEDGE& e);
   // Gathers the edges of a and of b at the first search that reads them.
   void GatherEdges();
-  bool OnEither(const QVEDGE& e) const { return edgesA_.Find(e) || edgesB_.Find(e); }
+  bool OnEither(const QVEDGE& e) const { return Holds(edgesA_, e) || Holds(edgesB_, e); }
 
   const FaceList& a_;
   const FaceList& b_;
   FaceList na_, nb_;  // the non-manifold neighbours of a and of b, each once
-  EdgeList edgesA_, edgesB_;
+  EdgeSet edgesA_, edgesB_;
   FaceList between_, nonmanifoldBetween_;
   bool haveEdges_ = false, haveBetween_ = false, haveNonmanifoldBetween_ = false;
 };
