@@ -108,11 +108,15 @@ void ZQVUtil::GetFeatureNeighbourFaces(const ZQVFeatureData* feature, FaceList& 
   const FaceList own = feature->GetAllFaces();
   FaceList sideFaces;
   EntitiesToFaces(sides, sideFaces);
+  // The neighbours go through one plain framework list: only out needs a membership index.
+  MILEntList neighbours;
   for (int i = 0; i < sideFaces.Count(); ++i) {
-    FaceList neighbours;
+    neighbours.Clear();
     MOD_FACE(sideFaces[i]).get_nonmanifold_adjacent_faces(neighbours);
-    for (int j = 0; j < neighbours.Count(); ++j)
-      if (!own.Find(neighbours[j])) out.AddUnique(neighbours[j]);
+    for (int j = 0; j < neighbours.Count(); ++j) {
+      const QVFACE n(neighbours.GetAt(j));
+      if (!own.Find(n)) out.AddUnique(n);
+    }
   }
 }
 

@@ -1,7 +1,9 @@
-// The faces between two face sets a and b (usually the two sides of a sheet region), found in
-// four ways of increasing strictness: every common neighbour; the common neighbours meeting a
-// or b at an angle other than a right angle; those meeting them at right angles; and the
-// neighbours whose far edge lies one thickness away and continues into a like face.
+// The faces between two face sets a and b: the side-face search, which gathers the neighbours
+// and edges of both once for its tests, and the utilities that each run a search of their own.
+#include "foundation/ZQVSideFaceSearch.h"
+
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "analysis/ZQVTopFaceRecognizer.h"
@@ -14,8 +16,7 @@
 #include "framework/util/QVCodes.h"
 
 namespace {
-using FaceList = LumoEntList<QVFACE>;
-using EdgeList = LumoEntList<QVEDGE>;
+using FaceList = ZQVSideFaceSearch::FaceList;
 
 // Convexity codes that count for a right-angle side: sharp convex and smooth convex.
 bool IsConvexCode(int code) { return code == QV_SHARP_CONVEX || code == QV_SMOOTH_CONVEX; }
@@ -28,16 +29,6 @@ double PlanarAngleTolerance() {
   tolerance.GetAngleTolForPlanarFaces(tol);
   return tol;
 }
-
-struct SideEdges {
-  EdgeList a;
-  EdgeList b;
-  SideEdges(const FaceList& facesA, const FaceList& facesB) {
-    ZQVUtil::GetEdgesOfFaces(facesA, a);
-    ZQVUtil::GetEdgesOfFaces(facesB, b);
-  }
-  bool OnEither(const QVEDGE& e) const { return a.Find(e) || b.Find(e); }
-};
 
 // The first face on e other than c that lies in a or in b; null when there is none.
 QVFACE FaceOfSetsOnEdge(const MOD_EDGE& e, const QVFACE& c, const FaceList& a,
@@ -92,7 +83,7 @@ bool ContinuesIntoLikeFace(const MOD_COEDGE& far) {
   const MILFace o(far.owner_face().entity());
   const MILFace q(far.owner_face_partner().entity());
   if (o.is_planar() && q.is_planar()) return ZQVUtil::AreAdjacentFacesCoplanar(o, q) != 0;
-  return o.geometry_is_same(q) || o.geometry_is_same2(q);
+  return o.geometry_is_same2(q) != 0;
 }
 
 // Whether a walk can end at the coedge: its edge is manifold and the face across it continues
@@ -121,6 +112,13 @@ class WalkEnds {
     return false;
   }
 
+  // Whether the coedge is one of the ends (known once AnyAtThickness has run).
+  bool IsEnd(const MOD_COEDGE& k) const {
+    for (const MOD_COEDGE& end : ends_)
+      if (end == k) return true;
+    return false;
+  }
+
  private:
   void Find() {
     for (int i = 0; i < coedges_.Count(); ++i) {
@@ -134,16 +132,142 @@ class WalkEnds {
   std::vector<MOD_COEDGE> ends_;
   bool known_ = false;
 };
-} // namespace
+}  // namespace
+
+ZQVSideFaceSearch::ZQVSideFaceSearch(const FaceList& a, const FaceList& b) : a_(a), b_(b) {
+  ZQVUtil::GetNonmanifoldAdjacentFacesOfList(a, na_);
+  ZQVUtil::GetNonmanifoldAdjacentFacesOfList(b, nb_);
+}
+
+ZQVSideFaceSearch::EdgeSet ZQVSideFaceSearch::EdgesOf(const FaceList& faces) {
+  EdgeSet out;
+  MILEntList edges;
+  for (int i = 0; i < faces.Count(); ++i) {
+    edges.Clear();
+    MOD_FACE(faces[i]).all_edges(edges);
+    for (int k = 0; k < edges.Count(); ++k) out.push_back(QVEDGE(edges.GetAt(k)).entity());
+  }
+  std::sort(out.begin(), out.end(), std::less<>());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+bool ZQVSideFaceSearch::Holds(const EdgeSet& edges, const QVEDGE& e) {
+  return !e.IsNull() && std::binary_search(edges.begin(), edges.end(), e.entity(), std::less<>());
+}
+
+void ZQVSideFaceSearch::GatherEdges() {
+  if (haveEdges_) return;
+  edgesA_ = EdgesOf(a_);
+  edgesB_ = EdgesOf(b_);
+  haveEdges_ = true;
+}
+
+const FaceList& ZQVSideFaceSearch::Between() {
+  if (haveBetween_) return between_;
+  for (int i = 0; i < na_.Count(); ++i) {
+    const QVFACE f = na_[i];
+    if (!a_.Find(f) && !b_.Find(f) && nb_.Find(f)) between_.AddUnique(f);
+  }
+  haveBetween_ = true;
+  return between_;
+}
+
+const FaceList& ZQVSideFaceSearch::NonmanifoldBetween() {
+  if (haveNonmanifoldBetween_) return nonmanifoldBetween_;
+  nonmanifoldBetween_.AppendUnique(na_);
+  nonmanifoldBetween_.RemoveAll(a_);
+  nonmanifoldBetween_.AppendUnique(nb_);
+  nonmanifoldBetween_.RemoveAll(b_);
+  haveNonmanifoldBetween_ = true;
+  return nonmanifoldBetween_;
+}
+
+void ZQVSideFaceSearch::RightAngleSides(FaceList& out) {
+  if (!ZQVTopFaceRecognizer::GetInstance()) return;
+  const double tol = PlanarAngleTolerance();
+  const FaceList& candidates = Between();
+  GatherEdges();
+  MILEntList edges;
+  for (int i = 0; i < candidates.Count(); ++i) {
+    edges.Clear();
+    MOD_FACE(candidates[i]).all_edges(edges);
+    for (int j = 0; j < edges.Count(); ++j) {
+      const QVEDGE e(edges.GetAt(j));
+      if (!OnEither(e)) continue;
+      double angle = 0.0;
+      const int code = QVEdgeUtil::GetMidConvexity(e, angle);
+      if (QV_PI_by_2 - tol < angle && angle < QV_PI_by_2 + tol) continue;
+      if (!IsConvexCode(code)) continue;
+      out.AddUnique(candidates[i]);
+      break;
+    }
+  }
+}
+
+void ZQVSideFaceSearch::AcrossAir(FaceList& out) {
+  const FaceList& candidates = Between();
+  GatherEdges();
+  const MILPartnerAcrossAirGuard acrossAirOff(0);
+  FaceList nullRadiusSide;
+  ZQVUtil::SelectFaceListWithNullRadiusFace(a_, b_, nullRadiusSide);
+  MILEntList coedges;
+  for (int i = 0; i < candidates.Count(); ++i) {
+    coedges.Clear();
+    MOD_FACE(candidates[i]).GetAllCoedges(coedges);
+    int rightA = 0, rightB = 0;
+    for (int j = 0; j < coedges.Count(); ++j) {
+      const MOD_COEDGE k(QVCOEDGE(coedges.GetAt(j)));
+      const QVEDGE e = k.edge().entity();
+      const bool inA = Holds(edgesA_, e), inB = Holds(edgesB_, e);
+      if (!inA && !inB) continue;
+      if (inA && !rightA)
+        rightA = ZQVUtil::IsRightAngleEdge(k);
+      else if (inB && !rightB)
+        rightB = ZQVUtil::IsRightAngleEdge(k);
+      if (!rightA && !rightB) continue;
+      if ((rightA && rightB) || nullRadiusSide.Find(k.owner_face_partner().entity())) {
+        out.AddUnique(candidates[i]);
+        break;
+      }
+    }
+  }
+}
+
+void ZQVSideFaceSearch::CoedgeWalk(FaceList& out) {
+  const ZQVTopFaceRecognizer* recognizer = ZQVTopFaceRecognizer::GetInstance();
+  if (!recognizer) return;
+  const double thickness = recognizer->GetThickness();
+  const double tol = PlanarAngleTolerance();
+  const FaceList& candidates = NonmanifoldBetween();
+  GatherEdges();
+  // A face's side edges are tested against its other edges, each pair from both ends.
+  QVCurveOffsetCache offsets;
+  MILEntList coedges;
+  for (int i = 0; i < candidates.Count(); ++i) {
+    const MOD_FACE c(candidates[i]);
+    coedges.Clear();
+    c.GetAllCoedges(coedges);
+    WalkEnds ends(coedges);
+    for (int j = 0; j < coedges.Count(); ++j) {
+      const MOD_COEDGE k(QVCOEDGE(coedges.GetAt(j)));
+      const MOD_EDGE e = k.edge();
+      if (!OnEither(e.entity())) continue;
+      const QVFACE g = FaceOfSetsOnEdge(e, c, a_, b_);
+      if (g.IsNull() || !MeetsAtRightAngle(k, e, g, c, tol)) continue;
+      if (!ends.AnyAtThickness(e, thickness, offsets)) continue;
+      double best = 0.0;
+      const MOD_COEDGE far = FarOffsetCoedge(coedges, e, thickness, offsets, best);
+      if (far.IsNull() || !AtThickness(best, thickness) || !ends.IsEnd(far)) continue;
+      out.AddUnique(c);
+      break;  // c is in: its other coedges have nothing to add
+    }
+  }
+}
 
 void ZQVUtil::GetFacesBetween(const FaceList& a, const FaceList& b, FaceList& out) {
-  FaceList na, nb;
-  GetNonmanifoldAdjacentFacesOfList(a, na);
-  GetNonmanifoldAdjacentFacesOfList(b, nb);
-  for (int i = 0; i < na.Count(); ++i) {
-    const QVFACE f = na[i];
-    if (!a.Find(f) && !b.Find(f) && nb.Find(f)) out.AddUnique(f);
-  }
+  ZQVSideFaceSearch search(a, b);
+  out.AppendUnique(search.Between());
 }
 
 void ZQVUtil::GetNonmanifoldFacesBetween(const FaceList& a, const FaceList& b, FaceList& out) {
@@ -154,82 +278,13 @@ void ZQVUtil::GetNonmanifoldFacesBetween(const FaceList& a, const FaceList& b, F
 }
 
 void ZQVUtil::GetRightAngleSideFaces(const FaceList& a, const FaceList& b, FaceList& out) {
-  FaceList candidates;
-  GetFacesBetween(a, b, candidates);
-  const SideEdges sides(a, b);
-  for (int i = 0; i < candidates.Count(); ++i) {
-    EdgeList edges;
-    MOD_FACE(candidates[i]).all_edges(edges);
-    for (int j = 0; j < edges.Count(); ++j) {
-      if (!sides.OnEither(edges[j])) continue;
-      double angle = 0.0;
-      const int code = QVEdgeUtil::GetMidConvexity(edges[j], angle);
-      if (!ZQVTopFaceRecognizer::GetInstance()) return;
-      const double tol = PlanarAngleTolerance();
-      if (QV_PI_by_2 - tol < angle && angle < QV_PI_by_2 + tol) continue;
-      if (!IsConvexCode(code)) continue;
-      out.AddUnique(candidates[i]);
-      break;
-    }
-  }
+  ZQVSideFaceSearch(a, b).RightAngleSides(out);
 }
 
 void ZQVUtil::GetSideFacesAcrossAir(const FaceList& a, const FaceList& b, FaceList& out) {
-  FaceList candidates;
-  GetFacesBetween(a, b, candidates);
-  const MILPartnerAcrossAirGuard acrossAirOff(0);
-  const SideEdges sides(a, b);
-  FaceList nullRadiusSide;
-  SelectFaceListWithNullRadiusFace(a, b, nullRadiusSide);
-  for (int i = 0; i < candidates.Count(); ++i) {
-    MILEntList coedges;
-    MOD_FACE(candidates[i]).GetAllCoedges(coedges);
-    int rightA = 0, rightB = 0;
-    for (int j = 0; j < coedges.Count(); ++j) {
-      const MOD_COEDGE k(QVCOEDGE(coedges.GetAt(j)));
-      const QVEDGE e = k.edge().entity();
-      const bool inA = sides.a.Find(e), inB = sides.b.Find(e);
-      if (!inA && !inB) continue;
-      if (inA && !rightA)
-        rightA = IsRightAngleEdge(k);
-      else if (inB && !rightB)
-        rightB = IsRightAngleEdge(k);
-      if (!rightA && !rightB) continue;
-      if ((rightA && rightB) || nullRadiusSide.Find(k.owner_face_partner().entity())) {
-        out.AddUnique(candidates[i]);
-        break;
-      }
-    }
-  }
+  ZQVSideFaceSearch(a, b).AcrossAir(out);
 }
 
 void ZQVUtil::GetSideFacesByCoedgeWalk(const FaceList& a, const FaceList& b, FaceList& out) {
-  const ZQVTopFaceRecognizer* recognizer = ZQVTopFaceRecognizer::GetInstance();
-  if (!recognizer) return;
-  const double thickness = recognizer->GetThickness();
-  const double tol = PlanarAngleTolerance();
-  FaceList candidates;
-  GetNonmanifoldFacesBetween(a, b, candidates);
-  const SideEdges sides(a, b);
-  // A face's side edges are tested against its other edges, each pair from both ends.
-  QVCurveOffsetCache offsets;
-  for (int i = 0; i < candidates.Count(); ++i) {
-    const MOD_FACE c(candidates[i]);
-    MILEntList coedges;
-    c.GetAllCoedges(coedges);
-    WalkEnds ends(coedges);
-    for (int j = 0; j < coedges.Count(); ++j) {
-      const MOD_COEDGE k(QVCOEDGE(coedges.GetAt(j)));
-      const MOD_EDGE e = k.edge();
-      if (!sides.OnEither(e)) continue;
-      const QVFACE g = FaceOfSetsOnEdge(e, c, a, b);
-      if (g.IsNull() || !MeetsAtRightAngle(k, e, g, c, tol)) continue;
-      if (!ends.AnyAtThickness(e, thickness, offsets)) continue;
-      double best = 0.0;
-      const MOD_COEDGE far = FarOffsetCoedge(coedges, e, thickness, offsets, best);
-      if (far.IsNull() || !AtThickness(best, thickness) || !CanEndWalk(far)) continue;
-      out.AddUnique(c);
-      break;  // c is in: its other coedges have nothing to add
-    }
-  }
+  ZQVSideFaceSearch(a, b).CoedgeWalk(out);
 }

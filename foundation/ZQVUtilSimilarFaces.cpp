@@ -10,15 +10,11 @@
 namespace {
 constexpr int kPlane = 0;
 
-// Both framework tests of one underlying surface hold: the same surface in the same sense.
-bool SameSurfaceSameSense(const MOD_FACE& a, const MOD_FACE& b) {
-  return a.geometry_is_same(b) && a.geometry_is_same2(b);
-}
+// The same surface in the same sense (which implies the same surface in some sense).
+bool SameSurfaceSameSense(const MOD_FACE& a, const MOD_FACE& b) { return a.geometry_is_same(b); }
 
-// Either framework test holds: the same surface in some sense.
-bool SameSurface(const MOD_FACE& a, const MOD_FACE& b) {
-  return a.geometry_is_same(b) || a.geometry_is_same2(b);
-}
+// The same surface in some sense (which a surface in the same sense also is).
+bool SameSurface(const MOD_FACE& a, const MOD_FACE& b) { return a.geometry_is_same2(b); }
 
 // When sheetSidesOnly is set: 1 when the region's recogniser classifies the face as a top or a
 // bottom face, 0 when it does not or when there is no recogniser. Otherwise 1.

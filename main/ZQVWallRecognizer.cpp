@@ -5,6 +5,7 @@
 #include "analysis/ZQVTopFaceRecognizer.h"
 #include "features/ZQVWallData.h"
 #include "foundation/ZQVHandOver.h"
+#include "foundation/ZQVSideFaceSearch.h"
 #include "foundation/ZQVUtil.h"
 
 namespace {
@@ -127,13 +128,13 @@ void ZQVWallRecognizer::CreateWall(const FaceList& a, const FaceList& b, ZQVFeat
 void ZQVWallRecognizer::SetWallEntities(const FaceList& top, const FaceList& bottom,
                                         ZQVFeatureData*& wall) {
   if (!Classification()) return;
+  // One search serves the three side-face tests: they share the neighbours of top and bottom.
+  ZQVSideFaceSearch search(top, bottom);
   FaceList lateral;
-  ZQVUtil::GetSideFacesAcrossAir(top, bottom, lateral);
-  FaceList walked;
-  ZQVUtil::GetSideFacesByCoedgeWalk(top, bottom, walked);
-  lateral.AppendUnique(walked);
+  search.AcrossAir(lateral);
+  search.CoedgeWalk(lateral);
   FaceList other;
-  ZQVUtil::GetRightAngleSideFaces(top, bottom, other);
+  search.RightAngleSides(other);
   if (wall) wall->SetFaceEntities(top, bottom, lateral, other);
 }
 

@@ -55,17 +55,28 @@ LumoEntList<QVEDGE> QVBoundary::GetBoundaryEdges() const {
   return out;
 }
 
+// No destructor runs for a region whose construction throws: the boundaries it took so far
+// are deleted there, and each new one is held until the list has taken it.
 QVRegion::QVRegion(const LumoEntList<QVFACE>& faces) {
-  const FaceRecs recs = qv::DistinctLiveFaces(faces);
-  for (FaceRec* f : recs) faces_.Add(QVFACE(f));
-  for (const std::vector<CoedgeRec*>& chain : qv::BoundaryChains(recs)) {
-    LumoEntList<QVCOEDGE> coedges;
-    for (CoedgeRec* c : chain) coedges.Add(QVCOEDGE(c));
-    boundaries.Add(new QVBoundary(coedges));
+  try {
+    const FaceRecs recs = qv::DistinctLiveFaces(faces);
+    for (FaceRec* f : recs) faces_.Add(QVFACE(f));
+    for (const std::vector<CoedgeRec*>& chain : qv::BoundaryChains(recs)) {
+      LumoEntList<QVCOEDGE> coedges;
+      for (CoedgeRec* c : chain) coedges.Add(QVCOEDGE(c));
+      std::unique_ptr<QVBoundary> boundary(new QVBoundary(coedges));
+      boundaries.Add(boundary.get());
+      boundary.release();
+    }
+  } catch (...) {
+    DeleteBoundaries();
+    throw;
   }
 }
 
-QVRegion::~QVRegion() {
+QVRegion::~QVRegion() { DeleteBoundaries(); }
+
+void QVRegion::DeleteBoundaries() {
   for (int i = 0; i < boundaries.Count(); ++i) delete boundaries[i];
 }
 

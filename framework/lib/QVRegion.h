@@ -45,6 +45,8 @@ class QVRegion {
   LumoList<QVBoundary*> boundaries;
 
  private:
+  void DeleteBoundaries();
+
   LumoEntList<QVFACE> faces_;
 };
 

@@ -62,15 +62,16 @@ int FilletValue(const MILFace& face, const FilletSurface& s, const FilletSides& 
 }
 
 // Whether the faces of the face's surface joined across rails close round the cross-section
-// (a hole or dimple wall split into pieces): such faces have no rails of their own.
-bool ClosesCrossSection(const MILFace& face, const FilletSurface& s) {
+// (a hole or dimple wall split into pieces): such faces have no rails of their own. own holds
+// the face's swept sides; those of the other faces of the ring are found on the way.
+bool ClosesCrossSection(const MILFace& face, const FilletSurface& s, const FilletSides& own) {
   LumoEntList<QVFACE> ring;
   ring.Add(face.entity());
   double total = 0.0;
   for (int k = 0; k < ring.Count(); ++k) {
-    const MILFace member(ring[k]);
-    FilletSides sides;
-    if (!FindSweptSides(member, s, sides)) return false;
+    FilletSides found;
+    if (k > 0 && !FindSweptSides(MILFace(ring[k]), s, found)) return false;
+    const FilletSides& sides = k == 0 ? own : found;
     total += sides.span;
     for (const LumoEntList<QVCOEDGE>* side : {&sides.side1, &sides.side2})
       for (int i = 0; i < side->Count(); ++i) {
@@ -113,7 +114,7 @@ CflFeature* RecognizeFillet(const MILFace& face, const CflFilletControls& contro
   data->support1 = Supports(sides.side1);
   data->support2 = Supports(sides.side2);
   if (s.kind != FilletKind::FreeForm && HasSameSurfaceSupport(face, *data) &&
-      ClosesCrossSection(face, s))
+      ClosesCrossSection(face, s, sides))
     return nullptr;
   data->boundary1 = sides.side1;
   data->boundary2 = sides.side2;

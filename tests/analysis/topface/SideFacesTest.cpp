@@ -8,6 +8,7 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 
+#include "foundation/ZQVSideFaceSearch.h"
 #include "foundation/ZQVUtil.h"
 #include "framework/mil/MILControls.h"
 #include "tests/analysis/topface/TopFaceTestSupport.h"
@@ -126,6 +127,38 @@ TEST(SideFaces, CoedgeWalkFindsStripsOfTheThicknessContinuedByACoplanarFace) {
     if (c.strips) {
       EXPECT_TRUE(found.Find(strip));
     }
+  }
+}
+
+// One search answering its tests in any order gives each the faces its own query gives: the
+// neighbour lists it keeps between them never leak one test's faces into another's.
+TEST(SideFaces, OneSearchAnswersEachTestAsItsOwnQuery) {
+  WedgeFaces w;
+  tf::Region region(w.body.get(), w.top, 1.0, false);
+  const FaceList a = ListOf({w.top}), b = ListOf({w.bottom});
+  FaceList across, angled, walked, between;
+  ZQVUtil::GetSideFacesAcrossAir(a, b, across);
+  ZQVUtil::GetRightAngleSideFaces(a, b, angled);
+  ZQVUtil::GetSideFacesByCoedgeWalk(a, b, walked);
+  ZQVUtil::GetFacesBetween(a, b, between);
+  ASSERT_EQ(between.Count(), 4);
+  const auto same = [](const FaceList& x, const FaceList& y) {
+    if (x.Count() != y.Count()) return false;
+    for (int i = 0; i < x.Count(); ++i)
+      if (x[i] != y[i]) return false;
+    return true;
+  };
+  for (bool walkFirst : {false, true}) {
+    ZQVSideFaceSearch search(a, b);
+    FaceList sAcross, sAngled, sWalked;
+    if (walkFirst) search.CoedgeWalk(sWalked);
+    search.RightAngleSides(sAngled);
+    search.AcrossAir(sAcross);
+    if (!walkFirst) search.CoedgeWalk(sWalked);
+    EXPECT_TRUE(same(sAcross, across)) << walkFirst;
+    EXPECT_TRUE(same(sAngled, angled)) << walkFirst;
+    EXPECT_TRUE(same(sWalked, walked)) << walkFirst;
+    EXPECT_TRUE(same(search.Between(), between)) << walkFirst;
   }
 }
 

@@ -148,35 +148,46 @@ TEST(CountRegions, AsManyAsCreateRegionsMakes) {
 }
 
 // A failed node allocation ends CreateRegions with std::bad_alloc; the regions that reached
-// the output list are the caller's and none is lost on the way (the sanitizer run checks it).
+// the output list are the caller's and none is lost on the way, nor a boundary of a region
+// left half-built (the sanitizer run checks it). Two closed plates have no boundary; two faces
+// of one plate have one each.
 TEST(CreateRegions, AFailedAllocationLosesNoRegion) {
   static int budget = -1;  // node allocations left; -1: unlimited
   QVHostBody body =
       fx::Body(lt::Compound({fx::Plate(), lt::Box(gp_Pnt(50, 0, 0), gp_Pnt(90, 30, 1))}));
-  LumoEntList<QVFACE> faces;
-  for (const QVFACE& f : lt::AllFaces(body.get())) faces.Add(f);
+  const std::vector<QVFACE> all = lt::AllFaces(body.get());
+  struct Case {
+    const char* name;
+    std::vector<QVFACE> faces;
+    int regions;
+  };
+  const Case cases[] = {{"two closed plates", all, 2}, {"two faces", {all[0], all[1]}, 2}};
   void* (*const saved)(size_t) = lumoAlloc;
   lumoAlloc = [](size_t size) -> void* {
     if (budget == 0) return nullptr;
     if (budget > 0) --budget;
     return std::malloc(size);
   };
-  bool completed = false;
-  for (int allowed = 0; !completed && allowed < 10000; ++allowed) {
-    Regions r;
-    budget = allowed;
-    try {
-      r.count = CreateRegions(faces, r.list);
-      completed = true;
-    } catch (const std::bad_alloc&) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LumoEntList<QVFACE> faces = ListOf(c.faces);
+    bool completed = false;
+    for (int allowed = 0; !completed && allowed < 10000; ++allowed) {
+      Regions r;
+      budget = allowed;
+      try {
+        r.count = CreateRegions(faces, r.list);
+        completed = true;
+      } catch (const std::bad_alloc&) {
+      }
+      budget = -1;
+      if (completed) {
+        EXPECT_EQ(r.list.Count(), c.regions);
+      }
     }
-    budget = -1;
-    if (completed) {
-      EXPECT_EQ(r.list.Count(), 2);
-    }
+    EXPECT_TRUE(completed);
   }
   lumoAlloc = saved;
-  EXPECT_TRUE(completed);
 }
 
 TEST(QVRegionBoundaries, CountsAndChains) {
