@@ -23,6 +23,7 @@
 #include <TopoDS_Solid.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
+#include <exception>
 #include <sstream>
 #include <vector>
 
@@ -116,15 +117,27 @@ std::string ShellError(const TopoDS_Shape& shape) {
   return {};
 }
 
-// The vertices on their own, then the faces, all checked in one parallel pass; the first error
-// in that order. A vertex whose check fails in the kernel fails the whole check, as it did
-// when the vertices were checked one after the other before the faces.
+// The vertices on their own, then the faces, then the shells: the first error in that order.
+// All are checked in one parallel pass, the shells (one long task on a large body) first so
+// that they run beside the faces rather than after them. A vertex whose check fails in the
+// kernel fails the whole check, as it did when the vertices were checked one after the other
+// before the faces; a shell check that fails does so only where no vertex or face has an error.
 std::string TopologicalError(const TopoDS_Shape& shape) {
   const Maps maps(shape);
   const int vertices = maps.vertices.Extent(), faces = maps.faces.Extent();
   std::vector<std::string> errors(static_cast<size_t>(vertices + faces));
   std::vector<char> failed(static_cast<size_t>(vertices), 0);
-  OSD_Parallel::For(0, vertices + faces, [&](int i) {
+  std::string shellError;
+  std::exception_ptr shellFailure;
+  OSD_Parallel::For(-1, vertices + faces, [&](int i) {
+    if (i < 0) {
+      try {
+        shellError = ShellError(shape);
+      } catch (...) {
+        shellFailure = std::current_exception();
+      }
+      return;
+    }
     if (i < vertices) {
       failed[i] = Guarded(char(1), [&] {
         errors[i] = Named("vertex", i + 1,
@@ -141,7 +154,8 @@ std::string TopologicalError(const TopoDS_Shape& shape) {
     if (i < vertices && failed[i]) throw Standard_Failure("a vertex check failed in the kernel");
     if (!errors[i].empty()) return errors[i];
   }
-  return ShellError(shape);
+  if (shellFailure) std::rethrow_exception(shellFailure);
+  return shellError;
 }
 
 // What the analyzer found first, by sub-shape kind and index.

@@ -23,6 +23,7 @@
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <gp_Circ.hxx>
 #include <gp_Pln.hxx>
 #include <string>
@@ -130,6 +131,16 @@ TEST_F(LoadCheck, RefusesACurveOfAnEdgeOnAFaceMissingOrOutOfRange) {
 TEST_F(LoadCheck, RefusesASolidWithAMissingFace) {
   const std::string refused = Refusal(PlateSolid(5, -1));
   EXPECT_NE(refused.find("holds an invalid body (shell 1: "), std::string::npos) << refused;
+}
+
+// The shells are checked beside the faces; an error of a face still comes before theirs.
+TEST_F(LoadCheck, NamesAFaultOfAFaceBeforeOneOfItsShell) {
+  const TopoDS_Shape solid = PlateSolid(5, -1);
+  const TopoDS_Vertex vertex = TopoDS::Vertex(TopExp_Explorer(solid, TopAbs_VERTEX).Current());
+  BRep_Builder().UpdateVertex(vertex, BRep_Tool::Pnt(vertex).Translated(gp_Vec(0, 0, 0.5)), 1e-7);
+  const std::string refused = Refusal(solid);
+  EXPECT_NE(refused.find("holds an invalid body ("), std::string::npos) << refused;
+  EXPECT_EQ(refused.find("(shell"), std::string::npos) << refused;
 }
 
 TEST_F(LoadCheck, LoadsASolidWithAFaceTurnedWrongOnlyWhenRepairMendsIt) {
