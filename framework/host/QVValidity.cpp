@@ -29,6 +29,7 @@
 
 #include "framework/host/QVBodyCheck_occt.h"
 #include "framework/mil/QVGuard_occt.h"
+#include "framework/mil/SubShapeMaps_occt.h"
 
 namespace qv {
 namespace {
@@ -62,11 +63,7 @@ std::string Named(const char* kind, int index, const std::string& error) {
 }
 
 struct Maps {
-  explicit Maps(const TopoDS_Shape& shape) {
-    TopExp::MapShapes(shape, TopAbs_VERTEX, vertices);
-    TopExp::MapShapes(shape, TopAbs_EDGE, edges);
-    TopExp::MapShapes(shape, TopAbs_FACE, faces);
-  }
+  explicit Maps(const TopoDS_Shape& shape) { MapSubShapes(shape, vertices, edges, faces); }
   TopTools_IndexedMapOfShape vertices, edges, faces;
 };
 

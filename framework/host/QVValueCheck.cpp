@@ -13,7 +13,6 @@
 #include <Standard_Failure.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array2OfPnt.hxx>
-#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
@@ -25,6 +24,7 @@
 
 #include "framework/host/QVBodyCheck_occt.h"
 #include "framework/mil/QVGuard_occt.h"
+#include "framework/mil/SubShapeMaps_occt.h"
 #include "framework/util/QVConstants.h"
 
 namespace qv {
@@ -188,9 +188,7 @@ std::string FirstOf(const TopTools_IndexedMapOfShape& shapes, const char* kind, 
 
 std::string Check(const TopoDS_Shape& shape) {
   TopTools_IndexedMapOfShape vertices, edges, faces;
-  TopExp::MapShapes(shape, TopAbs_VERTEX, vertices);
-  TopExp::MapShapes(shape, TopAbs_EDGE, edges);
-  TopExp::MapShapes(shape, TopAbs_FACE, faces);
+  MapSubShapes(shape, vertices, edges, faces);
   std::string problem = FirstOf(vertices, "vertex", [](const TopoDS_Shape& v) {
     const TopoDS_Vertex& vertex = TopoDS::Vertex(v);
     return Sound(BRep_Tool::Pnt(vertex).XYZ()) && Sound(BRep_Tool::Tolerance(vertex))

@@ -2,7 +2,6 @@
 // modification, lookups and lifetime. The loops, coedges and ancestor tables are built in
 // topology/BodyTopology.cpp.
 #include <BRep_Tool.hxx>
-#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "framework/mil/BodyContext_occt.h"
 #include "framework/mil/ContextRegistry.h"
 #include "framework/mil/QVSessionGate.h"
+#include "framework/mil/SubShapeMaps_occt.h"
 
 namespace qv {
 namespace {
@@ -98,10 +98,8 @@ R* Find(const TopTools_IndexedMapOfShape& map, const std::vector<R*>& recs, cons
 
 BodyContext::BodyContext(const TopoDS_Shape& shape) : shape_(shape) {
   body_.ctx = this;
-  TopExp::MapShapes(shape_, TopAbs_FACE, faceMap_);
+  MapSubShapes(shape_, vertexMap_, edgeMap_, faceMap_);
   planeCurves_.Store(faceMap_);
-  TopExp::MapShapes(shape_, TopAbs_EDGE, edgeMap_);
-  TopExp::MapShapes(shape_, TopAbs_VERTEX, vertexMap_);
   faces_ = NewRecords<FaceRec>(owned_, this, faceMap_);
   edges_ = NewRecords<EdgeRec>(owned_, this, edgeMap_);
   vertices_ = NewRecords<VertexRec>(owned_, this, vertexMap_);
@@ -121,9 +119,7 @@ void BodyContext::Replace(const TopoDS_Shape& newShape, const BRepTools_History&
   ReleasePlaneCurves();
   ClearTopology();
   TopTools_IndexedMapOfShape faceMap, edgeMap, vertexMap;
-  TopExp::MapShapes(newShape, TopAbs_FACE, faceMap);
-  TopExp::MapShapes(newShape, TopAbs_EDGE, edgeMap);
-  TopExp::MapShapes(newShape, TopAbs_VERTEX, vertexMap);
+  MapSubShapes(newShape, vertexMap, edgeMap, faceMap);
   faces_ = Remap(faces_, faceMap, history, owned_, this);
   edges_ = Remap(edges_, edgeMap, history, owned_, this);
   vertices_ = Remap(vertices_, vertexMap, history, owned_, this);
