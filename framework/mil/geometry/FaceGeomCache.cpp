@@ -53,14 +53,18 @@ const CanonicalSurface& FaceGeomCache::Canonical() {
   return *canonical_;
 }
 
-std::vector<gp_Pnt2d> FaceGeomCache::GridOnFace(int n) {
+gp_Pnt2d FaceGeomCache::AtBoxFraction(double fu, double fv) {
   const double* uv = UVBounds();
+  return gp_Pnt2d(uv[0] + fu * (uv[1] - uv[0]), uv[2] + fv * (uv[3] - uv[2]));
+}
+
+std::vector<gp_Pnt2d> FaceGeomCache::GridOnFace(int n) {
   std::vector<gp_Pnt2d> out;
   for (int j = 0; j < n; ++j) {
     for (int i = 0; i < n; ++i) {
       const double fu = kGridMargin + (1.0 - 2.0 * kGridMargin) * i / (n - 1);
       const double fv = kGridMargin + (1.0 - 2.0 * kGridMargin) * j / (n - 1);
-      const gp_Pnt2d p(uv[0] + fu * (uv[1] - uv[0]), uv[2] + fv * (uv[3] - uv[2]));
+      const gp_Pnt2d p = AtBoxFraction(fu, fv);
       if (Classify(p) != TopAbs_OUT) out.push_back(p);
     }
   }

@@ -57,6 +57,14 @@ struct FaceGeomCache {
   std::vector<gp_Pnt2d> GridOnFace(int n);
   // UV state of a point (IN, ON or OUT) from the cached classifier.
   TopAbs_State Classify(const gp_Pnt2d& uv);
+  // The point at the fractions (fu, fv) of the UV box.
+  gp_Pnt2d AtBoxFraction(double fu, double fv);
+  // The UV of the inside point that PointOnFace takes, or none when its search finds none; kept.
+  // It fills the UV box and the classifier on the way and touches nothing but this cache (no
+  // surface evaluation, no edge cache): the caches of different faces can be prepared on
+  // different threads, one thread per cache.
+  const std::optional<gp_Pnt2d>& InsideUV();
+  bool HasInsideUV() const { return insideUV_.has_value(); }
   // Where the caller needs the foot of a point: anywhere on the surface, or only where it lies
   // on or near the face (a foot beyond the face classifies OUT whatever it is).
   enum class Reach { Surface, Face };
@@ -102,6 +110,7 @@ struct FaceGeomCache {
   Handle(ShapeAnalysis_Surface) projector_;
   std::unique_ptr<PatchProjector> patch_;  // free-form surfaces only
   std::unordered_map<PointKey, Foot, PointKeyHash> feet_;
+  std::optional<std::optional<gp_Pnt2d>> insideUV_;  // searched, and what the search found
   std::optional<gp_Pnt> pointOnFace_;
   std::optional<double> area_;
   std::optional<QVBox> box_;
