@@ -1,7 +1,7 @@
-// The classifiers and inside points of a body's faces, worked out side by side. Each face's
-// search reads only its own face and fills only its own cache, so what it finds is what the
-// face finds alone, whatever the thread or the order; the surface is evaluated at the point later,
-// on the caller's thread, when the point is asked.
+// The classifiers, inside points and patch projectors of a body's faces, worked out side by
+// side. Each face's preparation reads only its own face and fills only its own cache, so what
+// it finds is what the face finds alone, whatever the thread or the order; the face's surface
+// adaptor is evaluated later, on the caller's thread, when a query asks.
 #include <OSD_Parallel.hxx>
 #include <algorithm>
 #include <cstddef>
@@ -23,31 +23,32 @@ std::size_t CoedgeCount(const FaceRec& rec) {
   return n;
 }
 
+}  // namespace
+
 // The caches are made here, on the caller's thread; the dearest faces start first, so that the
-// last to finish is a cheap one. A search that fails leaves its cache as it was, and fails again
-// on the caller's thread when the face is asked.
-void PrepareInsidePoints(BodyContext& ctx) {
-  std::vector<std::pair<std::size_t, FaceGeomCache*>> dearFirst;
-  for (FaceRec* rec : ctx.Faces()) {
-    FaceGeomCache& g = FaceGeomCache::Of(*rec);
-    if (!g.HasInsideUV()) dearFirst.emplace_back(CoedgeCount(*rec), &g);
-  }
-  std::stable_sort(dearFirst.begin(), dearFirst.end(),
-                   [](const auto& a, const auto& b) { return a.first > b.first; });
-  OSD_Parallel::For(0, static_cast<int>(dearFirst.size()), [&](int i) {
-    try {
-      dearFirst[i].second->InsideUV();
-    } catch (...) {
+// last to finish is a cheap one. What a preparation fails to make, or a failed start of the
+// threads leaves unmade, is made (or fails again) on the caller's thread when a query asks.
+void PrepareFaces(BodyContext& ctx) {
+  Guarded(0, [&] {
+    std::vector<std::pair<std::size_t, FaceGeomCache*>> dearFirst;
+    for (FaceRec* rec : ctx.Faces()) {
+      FaceGeomCache& g = FaceGeomCache::Of(*rec);
+      if (!g.IsPrepared()) dearFirst.emplace_back(CoedgeCount(*rec), &g);
     }
+    std::stable_sort(dearFirst.begin(), dearFirst.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    OSD_Parallel::For(0, static_cast<int>(dearFirst.size()), [&](int i) {
+      try {
+        dearFirst[i].second->Prepare();
+      } catch (...) {
+      }
+    });
+    return 0;
   });
 }
 
-}  // namespace
 }  // namespace qv
 
 void MILFace::PrepareClassifiers(const QVBODY& body) {
-  qv::Guarded(0, [&] {
-    if (qv::BodyRec* rec = qv::BodyRecOf(body); rec && rec->ctx) qv::PrepareInsidePoints(*rec->ctx);
-    return 0;
-  });
+  if (qv::BodyRec* rec = qv::BodyRecOf(body); rec && rec->ctx) qv::PrepareFaces(*rec->ctx);
 }

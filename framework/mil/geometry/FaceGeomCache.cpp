@@ -116,8 +116,7 @@ TopAbs_State FaceGeomCache::ProjectOnFace(const gp_Pnt& p, gp_Pnt2d& uv, double&
 FaceGeomCache::Foot FaceGeomCache::ProjectAnew(const gp_Pnt& p, Reach reach) {
   Foot foot;
   if (IsFreeForm(surface.GetType())) {
-    if (!patch_) patch_ = std::make_unique<PatchProjector>(BRep_Tool::Surface(face), UVBounds());
-    const PatchProjector::Result r = patch_->Project(p, foot.uv, foot.distance);
+    const PatchProjector::Result r = Patch().Project(p, foot.uv, foot.distance);
     if (r == PatchProjector::Result::Inside) return foot;
     if (r == PatchProjector::Result::Border && reach == Reach::Face) {
       foot.reach = Reach::Face;
@@ -128,6 +127,20 @@ FaceGeomCache::Foot FaceGeomCache::ProjectAnew(const gp_Pnt& p, Reach reach) {
   foot.uv = projector_->ValueOfUV(p, tol);
   foot.distance = projector_->Gap();
   return foot;
+}
+
+PatchProjector& FaceGeomCache::Patch() {
+  if (!patch_) patch_ = std::make_unique<PatchProjector>(BRep_Tool::Surface(face), UVBounds());
+  return *patch_;
+}
+
+void FaceGeomCache::Prepare() {
+  InsideUV();
+  if (IsFreeForm(surface.GetType())) Patch();
+}
+
+bool FaceGeomCache::IsPrepared() const {
+  return insideUV_ && (patch_ || !IsFreeForm(surface.GetType()));
 }
 
 bool FaceGeomCache::OutwardNormal(double u, double v, gp_Dir& n) const {

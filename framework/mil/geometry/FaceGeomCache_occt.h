@@ -60,11 +60,13 @@ struct FaceGeomCache {
   // The point at the fractions (fu, fv) of the UV box.
   gp_Pnt2d AtBoxFraction(double fu, double fv);
   // The UV of the inside point that PointOnFace takes, or none when its search finds none; kept.
-  // It fills the UV box and the classifier on the way and touches nothing but this cache (no
-  // surface evaluation, no edge cache): the caches of different faces can be prepared on
-  // different threads, one thread per cache.
   const std::optional<gp_Pnt2d>& InsideUV();
-  bool HasInsideUV() const { return insideUV_.has_value(); }
+  // Works out what the queries of the face need of the face alone: the UV box, the classifier,
+  // the inside point's UV and, on a free-form face, the patch projector. It touches nothing but
+  // this cache (neither `surface` nor an edge cache), so that the caches of different faces can
+  // be prepared on different threads, one thread per cache.
+  void Prepare();
+  bool IsPrepared() const;
   // Where the caller needs the foot of a point: anywhere on the surface, or only where it lies
   // on or near the face (a foot beyond the face classifies OUT whatever it is).
   enum class Reach { Surface, Face };
@@ -103,6 +105,7 @@ struct FaceGeomCache {
   // The kept foot of p, projected first when there is none for that reach.
   Foot& FootOf(const gp_Pnt& p, Reach reach);
   Foot ProjectAnew(const gp_Pnt& p, Reach reach);
+  PatchProjector& Patch();
 
   std::optional<std::array<double, 4>> uv_;
   std::optional<CanonicalSurface> canonical_;
@@ -128,6 +131,10 @@ void ForEachBoundaryPoint(const FaceRec& rec, bool curvedOnly,
 
 // B-spline or Bezier surface type.
 bool IsFreeForm(GeomAbs_SurfaceType t);
+
+// Prepares the caches of the body's faces that are not prepared yet side by side
+// (FaceGeomCache::Prepare); every answer stays the one the face gives alone.
+void PrepareFaces(BodyContext& ctx);
 
 // Point tolerance of a shape: max(QV_KERN_RESABS, its kernel tolerance).
 double TolPt(const TopoDS_Face& f);

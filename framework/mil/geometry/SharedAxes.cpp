@@ -185,6 +185,7 @@ void ShareAxes(std::vector<Entry>& entries, const BodyContext& ctx) {
 }  // namespace
 
 void DecideBodySurfaces(BodyContext& ctx) {
+  PrepareFaces(ctx);
   std::vector<Entry> entries;
   for (FaceRec* f : ctx.Faces()) {
     FaceGeomCache& g = FaceGeomCache::Of(*f);

@@ -16,8 +16,9 @@ namespace {
 
 qv::FaceGeomCache& CacheOf(const QVFACE& f) { return qv::FaceGeomCache::Of(*qv::FaceRecOf(f)); }
 
-// Every face of the prepared body gives, bit for bit, the point on face and the UV states on a
-// grid spanning its UV box (border included) that the same face of a body never prepared gives.
+// Every face of the prepared body gives, bit for bit, the point on face, the foot of a point off
+// it and the UV states on a grid spanning its UV box (border included) that the same face of a
+// body never prepared gives.
 // The prepared faces are asked in reverse order.
 void ExpectSameAsAlone(const QVBODY& prepared, const QVBODY& alone) {
   MILFace::PrepareClassifiers(prepared);
@@ -26,9 +27,15 @@ void ExpectSameAsAlone(const QVBODY& prepared, const QVBODY& alone) {
   for (size_t k = p.size(); k-- > 0;) {
     qv::FaceGeomCache& mine = CacheOf(p[k]);
     qv::FaceGeomCache& theirs = CacheOf(a[k]);
-    EXPECT_TRUE(mine.HasInsideUV()) << "face " << k;
+    EXPECT_TRUE(mine.IsPrepared()) << "face " << k;
     const gp_Pnt q = mine.PointOnFace(), r = theirs.PointOnFace();
     EXPECT_TRUE(q.X() == r.X() && q.Y() == r.Y() && q.Z() == r.Z()) << "face " << k;
+    const gp_Pnt off = q.Translated(gp_Vec(0.3, -0.2, 0.7));
+    gp_Pnt2d uvMine, uvTheirs;
+    double dMine = 0.0, dTheirs = 0.0;
+    EXPECT_EQ(mine.ProjectOnFace(off, uvMine, dMine), theirs.ProjectOnFace(off, uvTheirs, dTheirs));
+    EXPECT_TRUE(uvMine.X() == uvTheirs.X() && uvMine.Y() == uvTheirs.Y() && dMine == dTheirs)
+        << "face " << k;
     for (int j = 0; j <= 4; ++j)
       for (int i = 0; i <= 4; ++i)
         EXPECT_EQ(mine.Classify(mine.AtBoxFraction(i / 4.0, j / 4.0)),
