@@ -2,7 +2,6 @@
 // side. Each face's preparation reads only its own face and fills only its own cache, so what
 // it finds is what the face finds alone, whatever the thread or the order; the face's surface
 // adaptor is evaluated later, on the caller's thread, when a query asks.
-#include <OSD_Parallel.hxx>
 #include <algorithm>
 #include <cstddef>
 #include <utility>
@@ -11,6 +10,7 @@
 #include "framework/mil/MODFace.h"
 #include "framework/mil/QVHandles_occt.h"
 #include "framework/mil/QVGuard_occt.h"
+#include "framework/mil/geometry/SideBySide_occt.h"
 #include "framework/mil/geometry/FaceGeomCache_occt.h"
 
 namespace qv {
@@ -26,25 +26,20 @@ std::size_t CoedgeCount(const FaceRec& rec) {
 }  // namespace
 
 // The caches are made here, on the caller's thread; the dearest faces start first, so that the
-// last to finish is a cheap one. What a preparation fails to make, or a failed start of the
-// threads leaves unmade, is made (or fails again) on the caller's thread when a query asks.
+// last to finish is a cheap one.
 void PrepareFaces(BodyContext& ctx) {
+  std::vector<std::pair<std::size_t, FaceGeomCache*>> dearFirst;
   Guarded(0, [&] {
-    std::vector<std::pair<std::size_t, FaceGeomCache*>> dearFirst;
     for (FaceRec* rec : ctx.Faces()) {
       FaceGeomCache& g = FaceGeomCache::Of(*rec);
       if (!g.IsPrepared()) dearFirst.emplace_back(CoedgeCount(*rec), &g);
     }
-    std::stable_sort(dearFirst.begin(), dearFirst.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
-    OSD_Parallel::For(0, static_cast<int>(dearFirst.size()), [&](int i) {
-      try {
-        dearFirst[i].second->Prepare();
-      } catch (...) {
-      }
-    });
     return 0;
   });
+  std::stable_sort(dearFirst.begin(), dearFirst.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  ForEachSideBySide(static_cast<int>(dearFirst.size()),
+                    [&](int i) { dearFirst[i].second->Prepare(); });
 }
 
 }  // namespace qv
