@@ -15,6 +15,7 @@
 #include "foundation/ZQVUtil.h"
 #include "framework/lib/QVMergedFace.h"
 #include "framework/lib/QVSession.h"
+#include "framework/mil/MODFace.h"
 #include "interface/ZQVRegionRecogDataMapper.h"
 #include "interface/ZQVVersion.h"
 #include "main/ZQVMainRecognizer.h"
@@ -60,6 +61,7 @@ QVOutcome ZQVRecogManagerData::RecognizeFeatures() {
   ZQVLogLine(1, "Entered ZQVRecogManagerData::RecognizeFeatures function");
   CZQVLog::IndentStreams(1);
   try {
+    MILFace::PrepareClassifiers(body_);
     SyncClueFlagsToOptions();
     if (legacyMode_) ApplyLegacyClueOptions();
     mapper_->GenerateRegionData();
@@ -188,6 +190,7 @@ QVOutcome ZQVRecogManagerData::GetNonRecognizedFaces(LumoEntList<QVFACE>& faces)
 QVOutcome ZQVRecogManagerData::ComputeThickness(const QVFACE& face,
                                                 LumoEntList<QVFACE>& oppositeFaces,
                                                 double& thickness) {
+  MILFace::PrepareClassifiers(body_);
   if (!ZQVThicknessRecognizer::ComputeThickness(body_, face, oppositeFaces, thickness))
     return ZQVFailure(ZQV_ERROR_api_failed);
   return QVOutcome();

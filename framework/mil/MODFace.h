@@ -140,6 +140,10 @@ public:
   // Works out, side by side, what GetBox of these faces will need of their edges, so that the
   // boxes asked next cost little; every box stays the one GetBox gives alone.
   static void PrepareBoxes(const std::vector<QVFACE>& faces);
+  // Works out, side by side, the classifiers, points on face and free-form projectors of the
+  // body's faces that have none yet, so that the queries asked next cost little; every answer
+  // stays the one the face gives alone.
+  static void PrepareClassifiers(const QVBODY& body);
   // The face record, for MDLFace.
   void* GetKernelData() const;
   // A new private body holding a copy of the face; delete it with MILBody::DeleteBody.

@@ -267,13 +267,20 @@ CanonicalSurface NotCanonical(FaceGeomCache& g, bool extrusion) {
 
 }  // namespace
 
-CanonicalSurface DecideCanonicalSurface(FaceGeomCache& g, FitChecks* checks) {
+bool NeedsFit(const FaceGeomCache& g) {
+  const SurfaceKind kind = Unwrap(BRep_Tool::Surface(g.face)).kind;
+  return kind == SurfaceKind::FreeForm || kind == SurfaceKind::Swept;
+}
+
+CanonicalSurface DecideCanonicalSurface(FaceGeomCache& g, FitChecks* checks,
+                                        const FitProposals* proposals) {
   CanonicalSurface c = Unwrap(BRep_Tool::Surface(g.face));
   gp_Pnt p;
   gp_Dir n;
   if (c.kind == SurfaceKind::FreeForm || c.kind == SurfaceKind::Swept) {
     FitChecks ownChecks;
-    const std::optional<SurfaceFit> fit = FitAnalyticSurface(g, checks ? *checks : ownChecks);
+    const std::optional<SurfaceFit> fit =
+        FitAnalyticSurface(g, checks ? *checks : ownChecks, proposals);
     if (!fit || !g.OutwardNormal(fit->uv.X(), fit->uv.Y(), n))
       return NotCanonical(g, c.kind == SurfaceKind::Swept);
     c = fit->surface;

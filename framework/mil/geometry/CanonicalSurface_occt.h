@@ -12,6 +12,7 @@ namespace qv {
 
 struct FaceGeomCache;
 struct FitChecks;
+struct FitProposals;
 
 enum class SurfaceKind { Plane, Cylinder, Cone, Sphere, Torus, FreeForm, Swept };
 
@@ -35,8 +36,12 @@ struct CanonicalSurface {
 // points the fit was checked at), else free-form, or swept when it is an extrusion or its
 // isolines of one direction are straight and parallel. The sense (plane normal, concavity, cone
 // half-angle sign) comes from the outward normal at a point of the face. The body-wide sharing
-// of axes and radii (SharedAxes_occt.h) comes after.
-CanonicalSurface DecideCanonicalSurface(FaceGeomCache& g, FitChecks* checks);
+// of axes and radii (SharedAxes_occt.h) comes after. A fit starts from proposals when given.
+CanonicalSurface DecideCanonicalSurface(FaceGeomCache& g, FitChecks* checks,
+                                        const FitProposals* proposals = nullptr);
+// Whether DecideCanonicalSurface fits the face: its surface is neither elementary nor seen
+// through to an elementary one.
+bool NeedsFit(const FaceGeomCache& g);
 
 // A canonical surface before its sense is decided: any axis point (the apex for a cone) and
 // any axis sign.

@@ -23,24 +23,28 @@ void ForEachCoedge(const FaceRec& rec, F&& f) {
 }  // namespace
 
 // UV-box centre when inside; else the first inside point of an 8x8, then a 32x32 grid of cell
-// centres, row by row; else the middle of the first outer edge that has a curve.
-const gp_Pnt& FaceGeomCache::PointOnFace() {
-  if (pointOnFace_) return *pointOnFace_;
-  const double* uv = UVBounds();
-  const auto at = [&](double fu, double fv) {
-    return gp_Pnt2d(uv[0] + fu * (uv[1] - uv[0]), uv[2] + fv * (uv[3] - uv[2]));
-  };
+// centres, row by row.
+const std::optional<gp_Pnt2d>& FaceGeomCache::InsideUV() {
+  if (insideUV_) return *insideUV_;
   std::optional<gp_Pnt2d> inside;
-  if (Classify(at(0.5, 0.5)) == TopAbs_IN) inside = at(0.5, 0.5);
+  if (Classify(AtBoxFraction(0.5, 0.5)) == TopAbs_IN) inside = AtBoxFraction(0.5, 0.5);
   for (int n : {8, 32}) {
     for (int j = 0; j < n && !inside; ++j) {
       for (int i = 0; i < n && !inside; ++i) {
-        const gp_Pnt2d p = at((i + 0.5) / n, (j + 0.5) / n);
+        const gp_Pnt2d p = AtBoxFraction((i + 0.5) / n, (j + 0.5) / n);
         if (Classify(p) == TopAbs_IN) inside = p;
       }
     }
   }
-  if (inside) {
+  insideUV_ = inside;
+  return *insideUV_;
+}
+
+// The inside point; else the middle of the first outer edge that has a curve; else the point
+// at the UV-box centre.
+const gp_Pnt& FaceGeomCache::PointOnFace() {
+  if (pointOnFace_) return *pointOnFace_;
+  if (const std::optional<gp_Pnt2d>& inside = InsideUV()) {
     pointOnFace_ = surface.Value(inside->X(), inside->Y());
     return *pointOnFace_;
   }
@@ -48,7 +52,8 @@ const gp_Pnt& FaceGeomCache::PointOnFace() {
     EdgeGeomCache& e = EdgeGeomCache::Of(*c.edge);
     if (!pointOnFace_ && e.hasCurve) pointOnFace_ = e.curve.Value(0.5 * (e.first + e.last));
   });
-  if (!pointOnFace_) pointOnFace_ = surface.Value(at(0.5, 0.5).X(), at(0.5, 0.5).Y());
+  const gp_Pnt2d centre = AtBoxFraction(0.5, 0.5);
+  if (!pointOnFace_) pointOnFace_ = surface.Value(centre.X(), centre.Y());
   return *pointOnFace_;
 }
 

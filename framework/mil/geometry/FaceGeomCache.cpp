@@ -53,14 +53,18 @@ const CanonicalSurface& FaceGeomCache::Canonical() {
   return *canonical_;
 }
 
-std::vector<gp_Pnt2d> FaceGeomCache::GridOnFace(int n) {
+gp_Pnt2d FaceGeomCache::AtBoxFraction(double fu, double fv) {
   const double* uv = UVBounds();
+  return gp_Pnt2d(uv[0] + fu * (uv[1] - uv[0]), uv[2] + fv * (uv[3] - uv[2]));
+}
+
+std::vector<gp_Pnt2d> FaceGeomCache::GridOnFace(int n) {
   std::vector<gp_Pnt2d> out;
   for (int j = 0; j < n; ++j) {
     for (int i = 0; i < n; ++i) {
       const double fu = kGridMargin + (1.0 - 2.0 * kGridMargin) * i / (n - 1);
       const double fv = kGridMargin + (1.0 - 2.0 * kGridMargin) * j / (n - 1);
-      const gp_Pnt2d p(uv[0] + fu * (uv[1] - uv[0]), uv[2] + fv * (uv[3] - uv[2]));
+      const gp_Pnt2d p = AtBoxFraction(fu, fv);
       if (Classify(p) != TopAbs_OUT) out.push_back(p);
     }
   }
@@ -112,8 +116,7 @@ TopAbs_State FaceGeomCache::ProjectOnFace(const gp_Pnt& p, gp_Pnt2d& uv, double&
 FaceGeomCache::Foot FaceGeomCache::ProjectAnew(const gp_Pnt& p, Reach reach) {
   Foot foot;
   if (IsFreeForm(surface.GetType())) {
-    if (!patch_) patch_ = std::make_unique<PatchProjector>(BRep_Tool::Surface(face), UVBounds());
-    const PatchProjector::Result r = patch_->Project(p, foot.uv, foot.distance);
+    const PatchProjector::Result r = Patch().Project(p, foot.uv, foot.distance);
     if (r == PatchProjector::Result::Inside) return foot;
     if (r == PatchProjector::Result::Border && reach == Reach::Face) {
       foot.reach = Reach::Face;
@@ -124,6 +127,20 @@ FaceGeomCache::Foot FaceGeomCache::ProjectAnew(const gp_Pnt& p, Reach reach) {
   foot.uv = projector_->ValueOfUV(p, tol);
   foot.distance = projector_->Gap();
   return foot;
+}
+
+PatchProjector& FaceGeomCache::Patch() {
+  if (!patch_) patch_ = std::make_unique<PatchProjector>(BRep_Tool::Surface(face), UVBounds());
+  return *patch_;
+}
+
+void FaceGeomCache::Prepare() {
+  InsideUV();
+  if (IsFreeForm(surface.GetType())) Patch();
+}
+
+bool FaceGeomCache::IsPrepared() const {
+  return insideUV_ && (patch_ || !IsFreeForm(surface.GetType()));
 }
 
 bool FaceGeomCache::OutwardNormal(double u, double v, gp_Dir& n) const {

@@ -57,6 +57,16 @@ struct FaceGeomCache {
   std::vector<gp_Pnt2d> GridOnFace(int n);
   // UV state of a point (IN, ON or OUT) from the cached classifier.
   TopAbs_State Classify(const gp_Pnt2d& uv);
+  // The point at the fractions (fu, fv) of the UV box.
+  gp_Pnt2d AtBoxFraction(double fu, double fv);
+  // The UV of the inside point that PointOnFace takes, or none when its search finds none; kept.
+  const std::optional<gp_Pnt2d>& InsideUV();
+  // Works out what the queries of the face need of the face alone: the UV box, the classifier,
+  // the inside point's UV and, on a free-form face, the patch projector. It touches nothing but
+  // this cache (neither `surface` nor an edge cache), so that the caches of different faces can
+  // be prepared on different threads, one thread per cache.
+  void Prepare();
+  bool IsPrepared() const;
   // Where the caller needs the foot of a point: anywhere on the surface, or only where it lies
   // on or near the face (a foot beyond the face classifies OUT whatever it is).
   enum class Reach { Surface, Face };
@@ -95,6 +105,7 @@ struct FaceGeomCache {
   // The kept foot of p, projected first when there is none for that reach.
   Foot& FootOf(const gp_Pnt& p, Reach reach);
   Foot ProjectAnew(const gp_Pnt& p, Reach reach);
+  PatchProjector& Patch();
 
   std::optional<std::array<double, 4>> uv_;
   std::optional<CanonicalSurface> canonical_;
@@ -102,6 +113,7 @@ struct FaceGeomCache {
   Handle(ShapeAnalysis_Surface) projector_;
   std::unique_ptr<PatchProjector> patch_;  // free-form surfaces only
   std::unordered_map<PointKey, Foot, PointKeyHash> feet_;
+  std::optional<std::optional<gp_Pnt2d>> insideUV_;  // searched, and what the search found
   std::optional<gp_Pnt> pointOnFace_;
   std::optional<double> area_;
   std::optional<QVBox> box_;
@@ -119,6 +131,10 @@ void ForEachBoundaryPoint(const FaceRec& rec, bool curvedOnly,
 
 // B-spline or Bezier surface type.
 bool IsFreeForm(GeomAbs_SurfaceType t);
+
+// Prepares the caches of the body's faces that are not prepared yet side by side
+// (FaceGeomCache::Prepare); every answer stays the one the face gives alone.
+void PrepareFaces(BodyContext& ctx);
 
 // Point tolerance of a shape: max(QV_KERN_RESABS, its kernel tolerance).
 double TolPt(const TopoDS_Face& f);

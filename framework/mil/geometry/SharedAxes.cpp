@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gp_Lin.hxx>
+#include <optional>
 #include <vector>
 
 #include "framework/mil/geometry/EdgeGeomCache_occt.h"
@@ -10,6 +11,7 @@
 #include "framework/mil/QVGuard_occt.h"
 #include "framework/mil/geometry/SharedAxesIndex_occt.h"
 #include "framework/mil/geometry/SharedAxes_occt.h"
+#include "framework/mil/geometry/SideBySide_occt.h"
 #include "framework/mil/geometry/SurfaceFit_occt.h"
 #include "framework/util/QVConstants.h"
 
@@ -182,16 +184,35 @@ void ShareAxes(std::vector<Entry>& entries, const BodyContext& ctx) {
   }
 }
 
+// The fit proposals of the faces that are fitted, made side by side (each from its own face
+// alone); a face whose proposals fail has none, and makes them again when it is decided.
+std::vector<std::optional<FitProposals>> ProposeFitsOf(const std::vector<FaceRec*>& faces) {
+  std::vector<std::optional<FitProposals>> out(faces.size());
+  std::vector<int> fitted;
+  for (size_t i = 0; i < faces.size(); ++i)
+    if (Guarded(false, [&] { return NeedsFit(FaceGeomCache::Of(*faces[i])); }))
+      fitted.push_back(static_cast<int>(i));
+  ForEachSideBySide(static_cast<int>(fitted.size()), [&](int k) {
+    out[fitted[k]] = ProposeFits(FaceGeomCache::Of(*faces[fitted[k]]));
+  });
+  return out;
+}
+
 }  // namespace
 
 void DecideBodySurfaces(BodyContext& ctx) {
+  PrepareFaces(ctx);
+  std::vector<FaceRec*> undecided;
+  for (FaceRec* f : ctx.Faces())
+    if (!FaceGeomCache::Of(*f).HasCanonical()) undecided.push_back(f);
+  const std::vector<std::optional<FitProposals>> proposals = ProposeFitsOf(undecided);
   std::vector<Entry> entries;
-  for (FaceRec* f : ctx.Faces()) {
-    FaceGeomCache& g = FaceGeomCache::Of(*f);
-    if (g.HasCanonical()) continue;
+  for (size_t i = 0; i < undecided.size(); ++i) {
+    FaceGeomCache& g = FaceGeomCache::Of(*undecided[i]);
+    const FitProposals* p = proposals[i] ? &*proposals[i] : nullptr;
     Entry e;
-    e.rec = f;
-    e.c = Guarded(CanonicalSurface(), [&] { return DecideCanonicalSurface(g, &e.checks); });
+    e.rec = undecided[i];
+    e.c = Guarded(CanonicalSurface(), [&] { return DecideCanonicalSurface(g, &e.checks, p); });
     entries.push_back(std::move(e));
   }
   ShareAxes(entries, ctx);

@@ -170,22 +170,30 @@ Candidate TorusThrough(const Samples& s) {
 
 }  // namespace
 
-std::optional<SurfaceFit> FitAnalyticSurface(FaceGeomCache& g, FitChecks& checks) {
+FitProposals ProposeFits(FaceGeomCache& g) {
+  FitProposals out;
   const Samples s = SampleFace(g);
-  if (s.empty()) return std::nullopt;
+  if (s.empty()) return out;
+  out.uv = s[0].uv;
+  for (const auto& propose : {PlaneThrough, DevelopableThrough, SphereThrough, TorusThrough})
+    if (const Candidate c = propose(s); c && NearSamples(*c, s)) out.nearSamples.push_back(*c);
+  return out;
+}
+
+// Most faces that fit nothing fail near their samples, before the checks are collected.
+std::optional<SurfaceFit> FitAnalyticSurface(FaceGeomCache& g, FitChecks& checks,
+                                             const FitProposals* proposals) {
+  const FitProposals own = proposals ? FitProposals() : ProposeFits(g);
+  const FitProposals& p = proposals ? *proposals : own;
   bool checksCollected = false;
-  for (const auto& propose : {PlaneThrough, DevelopableThrough, SphereThrough, TorusThrough}) {
-    Candidate c = propose(s);
-    // The samples themselves first: most faces that fit nothing fail there, before the checks
-    // are collected.
-    if (!c || !NearSamples(*c, s)) continue;
+  for (CanonicalSurface c : p.nearSamples) {
     if (!checksCollected) {
       checks = CollectFitChecks(g);
       checksCollected = true;
     }
-    if (!PassesChecks(*c, checks)) continue;
-    c->fitted = true;
-    return SurfaceFit{*c, s[0].uv};
+    if (!PassesChecks(c, checks)) continue;
+    c.fitted = true;
+    return SurfaceFit{c, p.uv};
   }
   return std::nullopt;
 }

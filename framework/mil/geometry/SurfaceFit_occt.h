@@ -42,8 +42,19 @@ struct SurfaceFit {
   CanonicalSurface surface;
   gp_Pnt2d uv;
 };
+// What a fit finds from samples of the face alone: the proposed surfaces that lie near every
+// sample, in the order they are tried, and the UV of the first sample. Making them evaluates
+// nothing but the cache of g, so that the proposals of different faces can be made on
+// different threads; the checks, which walk the boundary edges, come after.
+struct FitProposals {
+  std::vector<CanonicalSurface> nearSamples;
+  gp_Pnt2d uv;
+};
+FitProposals ProposeFits(FaceGeomCache& g);
 // The plane, cylinder or cone, sphere or torus (tried in that order) that the face of g lies
 // on, or nullopt. checks receives the check points of the face once a candidate was checked.
-std::optional<SurfaceFit> FitAnalyticSurface(FaceGeomCache& g, FitChecks& checks);
+// The proposals of g are made first unless given.
+std::optional<SurfaceFit> FitAnalyticSurface(FaceGeomCache& g, FitChecks& checks,
+                                             const FitProposals* proposals = nullptr);
 
 }  // namespace qv
