@@ -3,9 +3,11 @@
 // the bare STEP read (ReadFile, TransferRoots and OneShape of the kernel's reader), our load
 // (QVHostLoadBody: the read with its checks and the body), and the whole recognition as
 // zqv-recognize runs it (manager 3 on the body that load made: the thickness at the largest
-// planar face, RecognizeFeatures, reading the features and the faces left back, Terminate;
-// choosing the face is not timed), the three one after the other in each run, as the counters read_ms, load_ms and
-// recognition_ms. Then the start of a process: zqv-recognize with no argument (a usage error) and
+// planar face, RecognizeFeatures, reading the features and the faces left back, Terminate),
+// the three one after the other in each run, as the counters read_ms, load_ms and
+// recognition_ms. The reference face is found once per part, on a body of its own, and taken
+// by its place in the face list: choosing it asks the faces' geometry, which would otherwise
+// be worked out, untimed, before the recognition, as it is not for a caller who names a face. Then the start of a process: zqv-recognize with no argument (a usage error) and
 // on samples/as-azv-clamp.brep. Last, the recognition of the generated plates of 25 to 1,600
 // dimples with its instructions per face (where the machine has a hardware counter). Prints
 // recognition / read (target under 10 %) and load / read (target under 110 %) per part, the two
@@ -41,6 +43,19 @@ const TopoDS_Shape& Shape(int part) {
   return shapes[part];
 }
 
+// The place in the body's face list of the planar face of largest area, from a body loaded for
+// it alone; -1 when the part cannot be loaded or has none.
+int ReferenceIndex(int part) {
+  static std::vector<int> indexes(std::size(kParts), -2);
+  if (indexes[part] == -2) {
+    const QVHostBody body(PathOf(part).c_str());
+    const LumoEntList<QVFACE> faces = body ? fx::FacesOf(body.get()) : LumoEntList<QVFACE>();
+    int at = 0;
+    indexes[part] = faces.Find(fx::LargestPlanarFace(faces), &at) ? at : -1;
+  }
+  return indexes[part];
+}
+
 // What the tool does after loading, but printing: the features and faces are read back.
 int RecognizeAsTheTool(const QVBODY& body, const QVFACE& reference) {
   ZQVRecogManager3 manager(body, reference);
@@ -68,8 +83,9 @@ double Since(Clock::time_point start) {
 // read, our load, and the recognition of the body that load made, as the tool does.
 void BM_Part(benchmark::State& state, int part) {
   const std::string path = PathOf(part);
-  if (Shape(part).IsNull()) {  // this first read also sets the reader up once in the process
-    state.SkipWithError(("cannot read " + path).c_str());
+  // This first read also sets the reader up once in the process.
+  if (Shape(part).IsNull() || ReferenceIndex(part) < 0) {
+    state.SkipWithError(("cannot read " + path + " or find its reference face").c_str());
     return;
   }
   double reading = 0.0, loading = 0.0, recognition = 0.0;
@@ -89,7 +105,7 @@ void BM_Part(benchmark::State& state, int part) {
       state.SkipWithError(("cannot load " + path).c_str());
       break;
     }
-    const QVFACE reference = fx::LargestPlanarFace(loaded.get());
+    const QVFACE reference = fx::FacesOf(loaded.get())[ReferenceIndex(part)];
     start = Clock::now();
     benchmark::DoNotOptimize(RecognizeAsTheTool(loaded.get(), reference));
     recognition += Since(start);
