@@ -5,7 +5,13 @@
 // the key once more; remove counts it down and erases it at zero. A list that holds one element
 // twice and loses one copy therefore still finds the element. Maps never add a key twice, so
 // their get always answers their own node.
-#include <unordered_map>
+//
+// The slots lie in one array (open addressing, linear probing, at most half full): an add
+// allocates only when the array grows, where a node-based table allocates for every key. A
+// removed key's run is closed up behind it, so no removed marks pile up.
+#include <cstddef>
+#include <utility>
+#include <vector>
 
 class hash_table {
 public:
@@ -20,16 +26,29 @@ public:
   void remove(const void* key);
   // How many times key is counted; 0 when it is absent.
   int count(const void* key) const;
-  void clear() { slots_.clear(); }
+  // Forgets every key and frees the slots.
+  void clear();
   // Exchanges the contents with other; nothing is allocated.
-  void swap(hash_table& other) noexcept { slots_.swap(other.slots_); }
+  void swap(hash_table& other) noexcept {
+    slots_.swap(other.slots_);
+    std::swap(size_, other.size_);
+  }
   // Number of distinct keys.
-  int size() const { return static_cast<int>(slots_.size()); }
+  int size() const { return size_; }
 
 private:
   struct Slot {
+    const void* key;
     void* value;
-    int count;
+    int count;  // 0: the slot is free
   };
-  std::unordered_map<const void*, Slot> slots_;
+  std::size_t Home(const void* key) const;
+  // The slot of key, or null when the key is absent.
+  const Slot* Find(const void* key) const;
+  void Grow();
+  // Frees the slot at i and moves later keys of its run back so that each stays reachable.
+  void EraseAt(std::size_t i);
+
+  std::vector<Slot> slots_;  // empty or a power of two long
+  int size_ = 0;
 };
