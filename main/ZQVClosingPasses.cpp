@@ -88,12 +88,14 @@ void ZQVMainRecognizer::RecognizeBendsFromLocalFillets() {
   nonRecognised_.RemoveAll(faces);
 }
 
-// The fillet list and the open flag are given up before anything is released, so that an
-// interruption half-way never releases a fillet twice; the session ends in every case.
+// The fillet list (taken over without allocating, so that a session ended by a failed
+// allocation still releases its fillets) and the open flag are given up before anything is
+// released, so that an interruption half-way never releases a fillet twice; the session ends
+// in every case.
 void ZQVMainRecognizer::TerminateFilletSession() {
   ZQVLogLine(3, "Terminating the cfl session ");
-  const LumoList<CflFeature*> fillets = filletFeatures_;
-  filletFeatures_.Clear();
+  LumoList<CflFeature*> fillets;
+  fillets.Swap(filletFeatures_);
   filletSessionOpen_ = 0;
   struct EndSession {
     ~EndSession() { CflTerminateSession(); }

@@ -5,15 +5,13 @@
 #include "framework/lib/cfl/CflFeature.h"
 
 namespace {
-// Deletes the attributes of the feature's faces that name it.
+// Deletes the attribute of the feature's face when it names the feature. Nothing is allocated,
+// so that a session ended by a failed allocation still releases every feature.
 void RemoveAttribs(CflFeature* feature) {
   const CflFeatureData* data = feature->GetData();
-  if (!data) return;
-  const LumoEntList<QVFACE> faces = data->GetFaceList();
-  for (int i = 0; i < faces.Count(); ++i) {
-    CflFeatureFaceAttrib* attrib = QueryCflFeatureFaceAttrib(faces[i]);
-    if (attrib && attrib->GetFeature() == feature) delete attrib;
-  }
+  if (!data || data->GetFace().IsNull()) return;
+  CflFeatureFaceAttrib* attrib = QueryCflFeatureFaceAttrib(data->GetFace());
+  if (attrib && attrib->GetFeature() == feature) delete attrib;
 }
 
 void AddAttribs(CflFeature* feature) {
