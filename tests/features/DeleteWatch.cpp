@@ -13,10 +13,20 @@ void Remember(const void* p) {
 }
 }  // namespace
 
-// new is replaced too, so that every object comes from malloc and goes back to free.
+// new is replaced too, its nothrow form included (the standard library's temporary buffers use
+// it), so that every object comes from malloc and goes back to free.
 void* operator new(std::size_t size) {
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
+}
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return std::malloc(size ? size : 1);
+}
+
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+  Remember(p);
+  std::free(p);
 }
 
 void operator delete(void* p) noexcept {
