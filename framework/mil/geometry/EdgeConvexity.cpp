@@ -5,11 +5,12 @@
 // edge and the face pair: both coedges of a manifold edge answer one cached value.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "framework/mil/MILControls.h"
 #include "framework/mil/MODCoedge.h"
 #include "framework/mil/MODFace.h"
-#include "framework/mil/geometry/EdgeSides_occt.h"
+#include "framework/mil/geometry/EdgeConvexity_occt.h"
 #include "framework/mil/geometry/GeomQuery_occt.h"
 #include "framework/mil/geometry/SurfaceEval_occt.h"
 
@@ -37,18 +38,7 @@ Convexity Compute(CoedgeRec& c1, CoedgeRec& c2) {
   EdgeMiddle mid;
   EdgeSide s1, s2;
   if (!MiddleOf(*c1.edge, mid) || !SideOf(c1, mid, s1) || !SideOf(c2, mid, s2)) return Convexity();
-  const double angle = std::acos(std::clamp(s1.normal.Dot(s2.normal), -1.0, 1.0));
-  const double smooth = MILControls::GetSmoothAngle();
-  if (angle > QV_PI - smooth) return Convexity();
-  Convexity r;
-  r.angle = angle;
-  if (angle > smooth) {
-    const double s = gp_Vec(s1.normal).Crossed(gp_Vec(s2.normal)).Dot(s1.tangent);
-    r.code = s > 0.0 ? 0 : 1;
-  } else {
-    r.code = SmoothCode(s1, s2);
-  }
-  return r;
+  return ConvexityOfSides(s1, s2);
 }
 
 // Convexity across the coedge's partner use; cached per edge when the edge has two uses.
@@ -57,7 +47,12 @@ Convexity AcrossPartner(CoedgeRec& c) {
   CoedgeRec* other = PartnerUse(c);
   if (!other) return Convexity();
   if (c.edge->coedges.size() != 2) return Compute(c, *other);
-  return EdgeGeomCache::Of(*c.edge).ManifoldConvexity([&] { return Compute(c, *other); });
+  EdgeGeomCache& g = EdgeGeomCache::Of(*c.edge);
+  return g.ManifoldConvexity([&] {
+    const std::optional<ConvexityAhead>& ahead = g.Ahead();
+    if (ahead && ahead->controls == CurrentConvexityControls()) return ahead->value;
+    return Compute(c, *other);
+  });
 }
 
 // First use of the edge in face f other than skip.
@@ -74,6 +69,26 @@ int Answer(const Convexity& r, double& angle) {
 }
 
 }  // namespace
+
+Convexity ConvexityOfSides(const EdgeSide& s1, const EdgeSide& s2) {
+  const double angle = std::acos(std::clamp(s1.normal.Dot(s2.normal), -1.0, 1.0));
+  const double smooth = MILControls::GetSmoothAngle();
+  if (angle > QV_PI - smooth) return Convexity();
+  Convexity r;
+  r.angle = angle;
+  if (angle > smooth) {
+    const double s = gp_Vec(s1.normal).Crossed(gp_Vec(s2.normal)).Dot(s1.tangent);
+    r.code = s > 0.0 ? 0 : 1;
+  } else {
+    r.code = SmoothCode(s1, s2);
+  }
+  return r;
+}
+
+ConvexityControls CurrentConvexityControls() {
+  return ConvexityControls{MILControls::GetSmoothAngle(), MILControls::GetZeroCurvature()};
+}
+
 }  // namespace qv
 
 int MOD_COEDGE::edge_mid_convexity() const {

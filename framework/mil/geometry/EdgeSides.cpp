@@ -17,7 +17,7 @@ bool MiddleOf(EdgeRec& edge, EdgeMiddle& mid) {
   return true;
 }
 
-bool SideOf(CoedgeRec& coedge, const EdgeMiddle& mid, EdgeSide& side) {
+bool SideOf(CoedgeRec& coedge, const EdgeMiddle& mid, EdgeSide& side, WithoutPcurve fallback) {
   FaceRec* f = coedge.face();
   if (!f) return false;
   side.face = &FaceGeomCache::Of(*f);
@@ -28,6 +28,8 @@ bool SideOf(CoedgeRec& coedge, const EdgeMiddle& mid, EdgeSide& side) {
   }
   if (!pcurve.IsNull()) {
     side.uv = pcurve->Value(mid.t);
+  } else if (fallback == WithoutPcurve::Fail) {
+    return false;
   } else {
     double distance = 0.0;
     side.uv = side.face->Project(mid.p, distance);

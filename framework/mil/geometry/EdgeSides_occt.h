@@ -31,9 +31,13 @@ struct EdgeSide {
 
 // False for degenerated edges and curves without tangent there.
 bool MiddleOf(EdgeRec& edge, EdgeMiddle& mid);
-// UV from the coedge's pcurve (the projection of the point when the edge is not same-parameter);
-// false where the face has no normal.
-bool SideOf(CoedgeRec& coedge, const EdgeMiddle& mid, EdgeSide& side);
+// Where the UV of a side comes from when the edge is not same-parameter or has no curve on the
+// face: the foot of the middle point on the face, or nowhere (the side fails; the face's store of
+// feet stays untouched).
+enum class WithoutPcurve { Project, Fail };
+// UV from the coedge's pcurve (else as `fallback` says); false where the face has no normal.
+bool SideOf(CoedgeRec& coedge, const EdgeMiddle& mid, EdgeSide& side,
+            WithoutPcurve fallback = WithoutPcurve::Project);
 
 // The face use across the edge from coedge c, by the rule of owner_face_partner; null on a
 // free edge.

@@ -133,7 +133,8 @@ void ForEachBoundaryPoint(const FaceRec& rec, bool curvedOnly,
 bool IsFreeForm(GeomAbs_SurfaceType t);
 
 // Prepares the caches of the body's faces that are not prepared yet side by side
-// (FaceGeomCache::Prepare); every answer stays the one the face gives alone.
+// (FaceGeomCache::Prepare), with the convexity of the edges that can be worked out ahead
+// (CanWorkOutConvexityAhead); every answer stays the one the face or edge gives alone.
 void PrepareFaces(BodyContext& ctx);
 
 // Point tolerance of a shape: max(QV_KERN_RESABS, its kernel tolerance).
