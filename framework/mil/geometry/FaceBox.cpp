@@ -6,8 +6,6 @@
 #include <BRepBndLib.hxx>
 #include <Bnd_Box.hxx>
 #include <Geom_BSplineSurface.hxx>
-#include <OSD_Parallel.hxx>
-#include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <algorithm>
@@ -18,6 +16,7 @@
 #include "framework/mil/MODFace.h"
 #include "framework/mil/geometry/FaceGeomCache_occt.h"
 #include "framework/mil/geometry/GeomQuery_occt.h"
+#include "framework/mil/geometry/SideBySide_occt.h"
 
 namespace qv {
 namespace {
@@ -94,12 +93,8 @@ void KeepEdgeBoxes(std::vector<EdgeGeomCache*>& edges) {
   std::sort(edges.begin(), edges.end());
   edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
   std::vector<std::optional<Bnd_Box>> boxes(edges.size());
-  OSD_Parallel::For(0, static_cast<int>(edges.size()), [&](int i) {
-    try {
-      boxes[i] = OptimalEdgeBox(edges[i]->edge);
-    } catch (const Standard_Failure&) {
-    }
-  });
+  ForEachSideBySide(static_cast<int>(edges.size()),
+                    [&](int i) { boxes[i] = OptimalEdgeBox(edges[i]->edge); });
   for (size_t i = 0; i < edges.size(); ++i)
     if (boxes[i]) edges[i]->KeepOptimalBox(*boxes[i]);
 }
@@ -113,8 +108,5 @@ void MILFace::PrepareBoxes(const std::vector<QVFACE>& faces) {
       g.CollectUnboxedEdges(edges);
       return 0;
     });
-  qv::Guarded(0, [&] {
-    qv::KeepEdgeBoxes(edges);
-    return 0;
-  });
+  qv::KeepEdgeBoxes(edges);
 }
