@@ -139,8 +139,8 @@ TEST_F(LoadCheck, NamesAFaultOfAFaceBeforeOneOfItsShell) {
   const TopoDS_Vertex vertex = TopoDS::Vertex(TopExp_Explorer(solid, TopAbs_VERTEX).Current());
   BRep_Builder().UpdateVertex(vertex, BRep_Tool::Pnt(vertex).Translated(gp_Vec(0, 0, 0.5)), 1e-7);
   const std::string refused = Refusal(solid);
-  EXPECT_NE(refused.find("holds an invalid body ("), std::string::npos) << refused;
-  EXPECT_EQ(refused.find("(shell"), std::string::npos) << refused;
+  EXPECT_NE(refused.find("holds an invalid body (vertex "), std::string::npos) << refused;
+  EXPECT_NE(refused.find("BRepCheck_InvalidPointOnCurve"), std::string::npos) << refused;
 }
 
 TEST_F(LoadCheck, LoadsASolidWithAFaceTurnedWrongOnlyWhenRepairMendsIt) {
