@@ -1,7 +1,8 @@
 // The kernel's validity check of a loaded shape. The full check is BRepCheck_Analyzer; the
 // default one runs the same checkers but the two that classify and intersect the wires of a face
 // with each other (quadratic in the wires: on a face of a few hundred holes they cost more
-// than the rest together), face by face in parallel.
+// than the rest together), in parallel: vertices, faces and the wires of faces of many wires.
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepCheck.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepCheck_Edge.hxx>
@@ -11,6 +12,8 @@
 #include <BRepCheck_Shell.hxx>
 #include <BRepCheck_Vertex.hxx>
 #include <BRepCheck_Wire.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <OSD_Parallel.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
@@ -19,6 +22,7 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
 #include <TopoDS_Vertex.hxx>
@@ -28,6 +32,7 @@
 #include <vector>
 
 #include "framework/host/QVBodyCheck_occt.h"
+#include "framework/host/QVPlainShell_occt.h"
 #include "framework/mil/QVGuard_occt.h"
 #include "framework/mil/SubShapeMaps_occt.h"
 
@@ -79,15 +84,17 @@ std::string VertexError(const TopoDS_Shape& edge, const Maps& maps) {
   return {};
 }
 
-// The face, its wires and its edges in it, with their vertices.
-std::string FaceError(const TopoDS_Face& face, int index, const Maps& maps) {
-  std::string error = Named("face", index, FirstError(new BRepCheck_Face(face)));
-  for (TopExp_Explorer w(face, TopAbs_WIRE); error.empty() && w.More(); w.Next()) {
-    Handle(BRepCheck_Wire) wire = new BRepCheck_Wire(TopoDS::Wire(w.Current()));
-    wire->InContext(face);
-    error = Named("face", index, FirstError(wire));
-  }
-  for (TopExp_Explorer e(face, TopAbs_EDGE); error.empty() && e.More(); e.Next()) {
+// The wire in its face.
+std::string WireError(const TopoDS_Shape& wire, const TopoDS_Face& face, int index) {
+  Handle(BRepCheck_Wire) check = new BRepCheck_Wire(TopoDS::Wire(wire));
+  check->InContext(face);
+  return Named("face", index, FirstError(check));
+}
+
+// The edges of `of` (the face or one of its wires) in the face, each with its vertices.
+std::string EdgeError(const TopoDS_Shape& of, const TopoDS_Face& face, const Maps& maps) {
+  std::string error;
+  for (TopExp_Explorer e(of, TopAbs_EDGE); error.empty() && e.More(); e.Next()) {
     Handle(BRepCheck_Edge) edge = new BRepCheck_Edge(TopoDS::Edge(e.Current()));
     edge->InContext(face);
     error = Named("edge", maps.edges.FindIndex(e.Current()), FirstError(edge));
@@ -96,14 +103,114 @@ std::string FaceError(const TopoDS_Face& face, int index, const Maps& maps) {
   return error;
 }
 
+// A face, or one wire of a face, to check. A face of several wires and nothing else is checked
+// wire by wire, beside the check of the face itself, so that a face of a hundred holes is not
+// one long piece of the parallel pass. The kernel's checks of an edge and of a wire in a face
+// first seek it through the whole face, and the wire's check also walks every edge of the face
+// for seams, and on cones and B-spline or Bezier surfaces takes the face's bounds from all its
+// wires: a face of hundreds of edges costs the square of them. A piece is therefore checked in
+// a face of its wire alone (same surface, place and orientation), where the answers are the
+// same: the edges always, the wire where the face has no seam and not such a surface.
+struct FacePiece {
+  int face;
+  TopoDS_Face part;         // null: the face on its own, or all of it when not checked by wires
+  TopoDS_Shape wire;        // the wire, in the face as in `part`
+  bool wireInPart = false;  // the wire's check gives the same answer in `part`
+};
+
+bool ByWires(const TopoDS_Shape& face) {
+  if (face.NbChildren() < 2) return false;
+  for (TopoDS_Iterator w(face); w.More(); w.Next())
+    if (w.Value().ShapeType() != TopAbs_WIRE) return false;
+  return true;
+}
+
+// Whether the check of a wire of the face looks at nothing of the face but its surface; false
+// also where the face cannot tell (no surface).
+bool WiresStandAlone(const TopoDS_Face& face) {
+  return Guarded(false, [&] {
+    const GeomAbs_SurfaceType type = BRepAdaptor_Surface(face, Standard_False).GetType();
+    if (type == GeomAbs_Cone || type == GeomAbs_BSplineSurface || type == GeomAbs_BezierSurface)
+      return false;
+    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next())
+      if (BRep_Tool::IsClosed(TopoDS::Edge(e.Current()), face)) return false;
+    return true;
+  });
+}
+
+std::vector<FacePiece> FacePieces(const Maps& maps) {
+  std::vector<FacePiece> pieces;
+  BRep_Builder builder;
+  for (int f = 1; f <= maps.faces.Extent(); ++f) {
+    const TopoDS_Face& face = TopoDS::Face(maps.faces(f));
+    pieces.push_back({f, TopoDS_Face(), TopoDS_Shape()});
+    if (!ByWires(face)) continue;
+    const bool standAlone = WiresStandAlone(face);
+    for (TopoDS_Iterator w(face); w.More(); w.Next()) {
+      TopoDS_Face part = TopoDS::Face(face.EmptyCopied());
+      builder.Add(part, w.Value());
+      pieces.push_back({f, part, w.Value(), standAlone});
+    }
+  }
+  return pieces;
+}
+
+// The errors of a piece: of the face itself, of its wires, of its edges. Together over the
+// pieces of a face, in their order, they are what the face, then its wires, then its edges
+// show.
+struct PieceErrors {
+  std::string face, wire, edge;
+};
+
+PieceErrors CheckPiece(const FacePiece& piece, const Maps& maps) {
+  const TopoDS_Face& face = TopoDS::Face(maps.faces(piece.face));
+  const std::string failed = "the check of face " + std::to_string(piece.face) + " failed";
+  PieceErrors errors;
+  // A check that fails in the kernel stands for its error at its place in the order.
+  const auto check = [&](std::string& error, auto&& run) { error = Guarded(failed, run); };
+  if (piece.part.IsNull()) {
+    check(errors.face,
+          [&] { return Named("face", piece.face, FirstError(new BRepCheck_Face(face))); });
+    if (!errors.face.empty() || ByWires(face)) return errors;
+    check(errors.wire, [&] {
+      std::string error;
+      for (TopExp_Explorer w(face, TopAbs_WIRE); error.empty() && w.More(); w.Next())
+        error = WireError(w.Current(), face, piece.face);
+      return error;
+    });
+    if (errors.wire.empty()) check(errors.edge, [&] { return EdgeError(face, face, maps); });
+    return errors;
+  }
+  const TopoDS_Face& wireFace = piece.wireInPart ? piece.part : face;
+  check(errors.wire, [&] { return WireError(piece.wire, wireFace, piece.face); });
+  if (errors.wire.empty())
+    check(errors.edge, [&] { return EdgeError(piece.wire, piece.part, maps); });
+  return errors;
+}
+
+// The first error of the face whose pieces start at `first`, and the piece after them.
+std::string FaceError(const std::vector<FacePiece>& pieces, const std::vector<PieceErrors>& errors,
+                      size_t& first) {
+  size_t end = first;
+  while (end < pieces.size() && pieces[end].face == pieces[first].face) ++end;
+  std::string error;
+  for (std::string PieceErrors::*kind :
+       {&PieceErrors::face, &PieceErrors::wire, &PieceErrors::edge})
+    for (size_t i = first; error.empty() && i < end; ++i) error = errors[i].*kind;
+  first = end;
+  return error;
+}
+
 // The shells of the solids, in them (closed and oriented), and the free shells alone.
 std::string ShellError(const TopoDS_Shape& shape) {
   int index = 0;
   for (TopExp_Explorer s(shape, TopAbs_SOLID); s.More(); s.Next())
     for (TopExp_Explorer sh(s.Current(), TopAbs_SHELL); sh.More(); sh.Next()) {
+      ++index;
+      if (IsPlainClosedShell(sh.Current())) continue;
       Handle(BRepCheck_Shell) shell = new BRepCheck_Shell(TopoDS::Shell(sh.Current()));
       shell->InContext(s.Current());
-      const std::string error = Named("shell", ++index, FirstError(shell));
+      const std::string error = Named("shell", index, FirstError(shell));
       if (!error.empty()) return error;
     }
   for (TopExp_Explorer sh(shape, TopAbs_SHELL, TopAbs_SOLID); sh.More(); sh.Next()) {
@@ -121,12 +228,15 @@ std::string ShellError(const TopoDS_Shape& shape) {
 // before the faces; a shell check that fails does so only where no vertex or face has an error.
 std::string TopologicalError(const TopoDS_Shape& shape) {
   const Maps maps(shape);
-  const int vertices = maps.vertices.Extent(), faces = maps.faces.Extent();
-  std::vector<std::string> errors(static_cast<size_t>(vertices + faces));
+  const int vertices = maps.vertices.Extent();
+  const std::vector<FacePiece> pieces = FacePieces(maps);
+  const int n = vertices + static_cast<int>(pieces.size());
+  std::vector<std::string> vertexErrors(static_cast<size_t>(vertices));
+  std::vector<PieceErrors> pieceErrors(pieces.size());
   std::vector<char> failed(static_cast<size_t>(vertices), 0);
   std::string shellError;
   std::exception_ptr shellFailure;
-  OSD_Parallel::For(-1, vertices + faces, [&](int i) {
+  OSD_Parallel::For(-1, n, [&](int i) {
     if (i < 0) {
       try {
         shellError = ShellError(shape);
@@ -137,19 +247,22 @@ std::string TopologicalError(const TopoDS_Shape& shape) {
     }
     if (i < vertices) {
       failed[i] = Guarded(char(1), [&] {
-        errors[i] = Named("vertex", i + 1,
-                          FirstError(new BRepCheck_Vertex(TopoDS::Vertex(maps.vertices(i + 1)))));
+        vertexErrors[i] =
+            Named("vertex", i + 1,
+                  FirstError(new BRepCheck_Vertex(TopoDS::Vertex(maps.vertices(i + 1)))));
         return char(0);
       });
       return;
     }
-    const int f = i - vertices + 1;
-    errors[i] = Guarded(std::string("the check of face ") + std::to_string(f) + " failed",
-                        [&] { return FaceError(TopoDS::Face(maps.faces(f)), f, maps); });
+    pieceErrors[i - vertices] = CheckPiece(pieces[i - vertices], maps);
   });
-  for (int i = 0; i < vertices + faces; ++i) {
-    if (i < vertices && failed[i]) throw Standard_Failure("a vertex check failed in the kernel");
-    if (!errors[i].empty()) return errors[i];
+  for (int i = 0; i < vertices; ++i) {
+    if (failed[i]) throw Standard_Failure("a vertex check failed in the kernel");
+    if (!vertexErrors[i].empty()) return vertexErrors[i];
+  }
+  for (size_t first = 0; first < pieces.size();) {
+    const std::string error = FaceError(pieces, pieceErrors, first);
+    if (!error.empty()) return error;
   }
   if (shellFailure) std::rethrow_exception(shellFailure);
   return shellError;
