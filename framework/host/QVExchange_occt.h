@@ -22,6 +22,9 @@ struct ExchangeModule {
   // Writes the shape to a file of the format in millimetres; false when the writer fails.
   // Null where the module writes nothing (IGES).
   bool (*write)(const TopoDS_Shape& shape, const std::string& path);
+  // Waits until the reader of the module's last read is freed: that runs beside the caller,
+  // who has the shape by then.
+  void (*settle)();
 };
 
 // The module of the format, loaded once, on the first call: from beside the object that holds

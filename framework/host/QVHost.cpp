@@ -66,6 +66,10 @@ namespace {
 // progress, the read takes 80 percent (on thelio-major-internal.step the read and transfer
 // take about four fifths of the load), the steps after it the rest.
 QVBODY Load(const char* path, QVOutcome* status, const QVHostLoadOptions& options) {
+  // The reader is freed beside the checks and the body; the load ends when it is gone.
+  struct Settled {
+    ~Settled() { qv::SettleRead(); }
+  } settled;
   Handle(Message_ProgressIndicator) indicator;
   Message_ProgressScope steps(qv::LoadRange(options.progress, indicator), "load", 100);
   TopoDS_Shape shape;

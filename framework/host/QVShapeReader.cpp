@@ -128,6 +128,12 @@ bool ReadBrep(const std::string& path, TopoDS_Shape& shape, std::string& error,
   return false;
 }
 
+// The module of the last STEP or IGES read, whose reader may still be being freed.
+const ExchangeModule*& LastModule() {
+  static const ExchangeModule* module = nullptr;
+  return module;
+}
+
 // STEP and IGES through the exchange module.
 bool ReadExchange(ExchangeFormat format, const std::string& path, TopoDS_Shape& shape,
                   std::string& error, const Message_ProgressRange& range) {
@@ -138,6 +144,7 @@ bool ReadExchange(ExchangeFormat format, const std::string& path, TopoDS_Shape& 
             " reader cannot be loaded (" + why + ")";
     return false;
   }
+  LastModule() = module;
   return module->read(path, shape, error, range);
 }
 
@@ -203,6 +210,10 @@ bool ReadShapeFile(const std::string& path, TopoDS_Shape& shape, std::string& er
   }
   shape.Nullify();
   return false;
+}
+
+void SettleRead() {
+  if (LastModule() && LastModule()->settle) LastModule()->settle();
 }
 
 }  // namespace qv

@@ -10,4 +10,7 @@ namespace qv {
 // std::bad_alloc.
 bool ReadShapeFile(const std::string& path, TopoDS_Shape& shape, std::string& error,
                    const Message_ProgressRange& range);
+// Waits until what the last read left to run beside its caller is done: the freeing of the
+// STEP or IGES reader, which the caller need not wait for before it goes on with the shape.
+void SettleRead();
 }  // namespace qv

@@ -16,6 +16,6 @@ bool ReadIges(const std::string& path, TopoDS_Shape& shape, std::string& error,
 }  // namespace qv
 
 extern "C" __attribute__((visibility("default"))) const qv::ExchangeModule* zqv_iges_module() {
-  static const qv::ExchangeModule module{qv::ReadIges, nullptr};
+  static const qv::ExchangeModule module{qv::ReadIges, nullptr, qv::WaitForReleasedReader};
   return &module;
 }

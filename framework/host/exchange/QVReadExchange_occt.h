@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/host/exchange/QVExchangeChecks_occt.h"
+#include "framework/host/exchange/QVReaderRelease_occt.h"
 
 namespace qv {
 
@@ -17,11 +18,13 @@ namespace qv {
 // references and can crash or lose geometry; entities the shapes do not need (presentation,
 // styles, units) may fail. A transfer that failed to make an entity lost what it would have
 // made. Read in millimetres. The reading of the file reports no progress of its own: it counts
-// for 15 percent, the transfer for the rest.
+// for 15 percent, the transfer for the rest. The reader is freed aside.
 template <class Reader>
 bool ReadExchange(const std::string& path, TopoDS_Shape& shape, std::string& error,
                   const char* name, const Message_ProgressRange& range) {
-  Reader reader;
+  WaitForReleasedReader();
+  const AsideReader<Reader> owned(new Reader);
+  Reader& reader = *owned;
   Message_ProgressScope steps(range, "read", 100);
   Interface_Static::SetCVal("xstep.cascade.unit", "MM");
   if (reader.ReadFile(path.c_str()) != IFSelect_RetDone) {

@@ -24,6 +24,6 @@ bool WriteStep(const TopoDS_Shape& shape, const std::string& path) {
 }  // namespace qv
 
 extern "C" __attribute__((visibility("default"))) const qv::ExchangeModule* zqv_step_module() {
-  static const qv::ExchangeModule module{qv::ReadStep, qv::WriteStep};
+  static const qv::ExchangeModule module{qv::ReadStep, qv::WriteStep, qv::WaitForReleasedReader};
   return &module;
 }
