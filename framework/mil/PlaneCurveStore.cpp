@@ -48,44 +48,60 @@ bool SamePlace(const TopoDS_Edge& edge, const TopoDS_Face& face, const TopoDS_Ed
 
 }  // namespace
 
-// The curves are projected face by face in parallel, then stored in face and explorer order. A
-// curve is stored only where the edge does not hold one yet in that place: an edge shared by
-// two faces of one plane, or met twice in one face, takes the first curve, as it did when each
-// was projected just before it was stored.
+// Runs fn on the stored entries, those of one edge in order by one task and the edges side by
+// side: the curves of an edge are kept in its TShape, which no other task touches.
+template <class F>
+void PlaneCurveStore::ForEachByEdge(F fn) const {
+  OSD_Parallel::For(0, static_cast<int>(byEdge_.size()), [&](int i) {
+    for (size_t k : byEdge_[i]) fn(stored_[k]);
+  });
+}
+
+// The curves are projected face by face in parallel; which of them are stored is settled in face
+// and explorer order. A curve is stored only where the edge does not hold one yet in that place:
+// an edge shared by two faces of one plane, or met twice in one face, takes the first curve, as
+// it did when each was projected just before it was stored. What is settled depends on the
+// projected curves alone (a stored curve changes neither the edge's 3D curve nor its range), so
+// the curves are put in their edges after, edge by edge in parallel.
 void PlaneCurveStore::Store(const TopTools_IndexedMapOfShape& faces) {
   std::vector<std::vector<Projected>> found(static_cast<size_t>(faces.Extent()));
   OSD_Parallel::For(0, faces.Extent(), [&](int i) {
     found[i] = ProjectedCurves(TopoDS::Face(faces(i + 1)));
   });
-  BRep_Builder builder;
-  std::unordered_multimap<const TopoDS_TShape*, size_t> byEdge;  // stored_ entries of each edge
+  std::unordered_map<const TopoDS_TShape*, size_t> groupOf;  // byEdge_ position of each edge
   for (int i = 1; i <= faces.Extent(); ++i) {
     const TopoDS_Face& face = TopoDS::Face(faces(i));
     for (const Projected& p : found[i - 1]) {
-      const auto held = byEdge.equal_range(p.edge.TShape().get());
+      const auto group = groupOf.emplace(p.edge.TShape().get(), byEdge_.size());
+      if (group.second) byEdge_.emplace_back();
+      std::vector<size_t>& held = byEdge_[group.first->second];
       bool placed = false;
-      for (auto it = held.first; !placed && it != held.second; ++it)
-        placed = SamePlace(p.edge, face, stored_[it->second].edge, stored_[it->second].face);
+      for (auto k = held.begin(); !placed && k != held.end(); ++k)
+        placed = SamePlace(p.edge, face, stored_[*k].edge, stored_[*k].face);
       if (placed) continue;
-      builder.UpdateEdge(p.edge, p.curve, face, BRep_Tool::Tolerance(p.edge));
-      byEdge.emplace(p.edge.TShape().get(), stored_.size());
+      held.push_back(stored_.size());
       stored_.push_back({p.edge, face, p.curve});
     }
   }
+  ForEachByEdge([](const Stored& s) {
+    BRep_Builder().UpdateEdge(s.edge, s.curve, s.face, BRep_Tool::Tolerance(s.edge));
+  });
 }
 
+// A curve that cannot be read or taken out stays; the others are taken out all the same.
 void PlaneCurveStore::Release() {
-  Guarded(0, [&] {
-    BRep_Builder builder;
-    for (const Stored& s : stored_) {
+  ForEachByEdge([](const Stored& s) {
+    Guarded(0, [&] {
       double first = 0.0, last = 0.0;
       Standard_Boolean stored = Standard_False;
       if (BRep_Tool::CurveOnSurface(s.edge, s.face, first, last, &stored) == s.curve && stored)
-        builder.UpdateEdge(s.edge, Handle(Geom2d_Curve)(), s.face, BRep_Tool::Tolerance(s.edge));
-    }
-    return 0;
+        BRep_Builder().UpdateEdge(s.edge, Handle(Geom2d_Curve)(), s.face,
+                                  BRep_Tool::Tolerance(s.edge));
+      return 0;
+    });
   });
   stored_.clear();
+  byEdge_.clear();
 }
 
 }  // namespace qv

@@ -31,7 +31,10 @@ class PlaneCurveStore {
     TopoDS_Face face;
     Handle(Geom2d_Curve) curve;
   };
+  template <class F>
+  void ForEachByEdge(F fn) const;
   std::vector<Stored> stored_;
+  std::vector<std::vector<size_t>> byEdge_;  // stored_ positions of each edge, in stored_ order
 };
 
 }  // namespace qv
