@@ -94,33 +94,60 @@ void KillRecord(EntityRec* rec) {
   DeleteAttributes(rec);
 }
 
-// A wire of a face, its edges in loop order and their records (null for an edge the body's
-// map does not hold).
+// The vertex records of the edge in iterator order (a closed edge meets its vertex twice), those
+// the body's map holds.
+void AppendVertices(const BodyContext& ctx, const TopoDS_Shape& edge,
+                    std::vector<VertexRec*>& out) {
+  for (TopoDS_Iterator it(edge); it.More(); it.Next())
+    if (VertexRec* v = ctx.FindVertex(it.Value())) out.push_back(v);
+}
+
+// A wire of a face, its edges in loop order, their records (null for an edge the body's map
+// does not hold) and the vertex records of the held ones: those of edge k end at vertexEnds[k].
 struct Loop {
   TopoDS_Wire wire;
   std::vector<TopoDS_Edge> edges;
   std::vector<EdgeRec*> records;
+  std::vector<VertexRec*> vertices;
+  std::vector<size_t> vertexEnds;
 };
 
 // The loops of each face, in the order of the faces, worked out face by face in parallel: the
-// wire explorer, which orders the edges, and the lookups of the edge records only read.
+// wire explorer, which orders the edges, and the lookups of the edge and vertex records only read.
 std::vector<std::vector<Loop>> LoopsOfFaces(const BodyContext& ctx) {
   const std::vector<FaceRec*>& faces = ctx.Faces();
   std::vector<std::vector<Loop>> loops(faces.size());
   OSD_Parallel::For(0, static_cast<int>(faces.size()), [&](int i) {
     const TopoDS_Face& face = faces[i]->shape;
     for (TopoDS_Wire& w : OrderedWires(face)) {
-      std::vector<TopoDS_Edge> edges = LoopEdges(w, face);
-      std::vector<EdgeRec*> records;
-      records.reserve(edges.size());
-      for (const TopoDS_Edge& e : edges) records.push_back(ctx.FindEdge(e));
-      loops[i].push_back({std::move(w), std::move(edges), std::move(records)});
+      Loop l;
+      l.edges = LoopEdges(w, face);
+      l.wire = std::move(w);
+      l.records.reserve(l.edges.size());
+      l.vertexEnds.reserve(l.edges.size());
+      for (const TopoDS_Edge& e : l.edges) {
+        EdgeRec* rec = ctx.FindEdge(e);
+        l.records.push_back(rec);
+        if (rec) AppendVertices(ctx, rec->shape, l.vertices);
+        l.vertexEnds.push_back(l.vertices.size());
+      }
+      loops[i].push_back(std::move(l));
     }
   });
   return loops;
 }
+
+// The vertex records of each edge of the body, in the order of the edges, found in parallel.
+std::vector<std::vector<VertexRec*>> VerticesOfEdges(const BodyContext& ctx) {
+  const std::vector<EdgeRec*>& edges = ctx.Edges();
+  std::vector<std::vector<VertexRec*>> vertices(edges.size());
+  OSD_Parallel::For(0, static_cast<int>(edges.size()),
+                    [&](int i) { AppendVertices(ctx, edges[i]->shape, vertices[i]); });
+  return vertices;
+}
 }  // namespace
 
+// The faces of each vertex follow the faces, loops and coedges in order, as the coedges are made.
 void BodyContext::Build() {
   const std::vector<std::vector<Loop>> loops = LoopsOfFaces(*this);
   for (size_t i = 0; i < faces_.size(); ++i) {
@@ -131,6 +158,7 @@ void BodyContext::Build() {
       loop->wire = l.wire;
       loop->isOuter = f->loops.empty();
       f->loops.push_back(loop);
+      loop->coedges.reserve(l.edges.size());
       for (size_t k = 0; k < l.edges.size(); ++k) {
         EdgeRec* edge = l.records[k];
         if (!edge) continue;
@@ -142,20 +170,17 @@ void BodyContext::Build() {
         loop->coedges.push_back(c);
         c->edge->coedges.push_back(c);
         AppendOnce(c->edge->faces, f);
+        for (size_t v = k == 0 ? 0 : l.vertexEnds[k - 1]; v < l.vertexEnds[k]; ++v)
+          AppendOnce(l.vertices[v]->faces, f);
       }
       LinkRing(loop->coedges);
     }
   }
-  for (EdgeRec* e : edges_) {
-    LinkPartners(e);
-    for (TopoDS_Iterator it(e->shape); it.More(); it.Next())
-      if (VertexRec* v = FindVertex(it.Value())) AppendOnce(v->edges, e);
+  const std::vector<std::vector<VertexRec*>> vertices = VerticesOfEdges(*this);
+  for (size_t i = 0; i < edges_.size(); ++i) {
+    LinkPartners(edges_[i]);
+    for (VertexRec* v : vertices[i]) AppendOnce(v->edges, edges_[i]);
   }
-  for (FaceRec* f : faces_)
-    for (LoopRec* l : f->loops)
-      for (CoedgeRec* c : l->coedges)
-        for (TopoDS_Iterator it(c->edge->shape); it.More(); it.Next())
-          if (VertexRec* v = FindVertex(it.Value())) AppendOnce(v->faces, f);
   KeepFaceAnswers(faces_);
 }
 
