@@ -1,17 +1,14 @@
 // Loops, coedges, partners and ancestor tables of a body context, built in one linear pass
-// over the faces in map order (the loops of each face found in parallel before it, the answers
-// each face keeps in parallel after it), and their teardown before a rebuild.
-#include <BRepTools.hxx>
-#include <BRepTools_WireExplorer.hxx>
-#include <OSD_Parallel.hxx>
-#include <TopExp.hxx>
-#include <TopoDS.hxx>
-#include <TopoDS_Iterator.hxx>
-#include <algorithm>
+// over the faces in map order (the loops of the faces found in parallel before it, the vertices
+// of the edges and the answers each face keeps in parallel after it), and their teardown before
+// a rebuild.
+#include <memory>
+#include <vector>
 
 #include "framework/mil/BodyContext_occt.h"
 #include "framework/mil/ContextRegistry.h"
-#include "framework/mil/QVGuard_occt.h"
+#include "framework/mil/ParallelFor_occt.h"
+#include "framework/mil/topology/FaceLoops_occt.h"
 #include "framework/mil/topology/FaceNeighbours_occt.h"
 
 namespace qv {
@@ -24,44 +21,6 @@ R* NewRecord(Owned& owned) {
   R* r = rec.get();
   owned.push_back(std::move(rec));
   return r;
-}
-
-// The wires of the face, the outer one first, the others in iterator order.
-std::vector<TopoDS_Wire> OrderedWires(const TopoDS_Face& face) {
-  std::vector<TopoDS_Wire> wires;
-  for (TopoDS_Iterator it(face); it.More(); it.Next())
-    if (it.Value().ShapeType() == TopAbs_WIRE) wires.push_back(TopoDS::Wire(it.Value()));
-  const TopoDS_Wire outer = Guarded(TopoDS_Wire(), [&] { return BRepTools::OuterWire(face); });
-  for (size_t i = 1; i < wires.size(); ++i)
-    if (wires[i].IsSame(outer)) {
-      std::rotate(wires.begin(), wires.begin() + i, wires.begin() + i + 1);
-      break;
-    }
-  return wires;
-}
-
-// The edges of the wire in connection order (wire explorer); edges the explorer skips follow
-// in iterator order so that every use of an edge gets its coedge.
-std::vector<TopoDS_Edge> LoopEdges(const TopoDS_Wire& wire, const TopoDS_Face& face) {
-  std::vector<TopoDS_Edge> all, ordered;
-  for (TopoDS_Iterator it(wire); it.More(); it.Next())
-    if (it.Value().ShapeType() == TopAbs_EDGE) all.push_back(TopoDS::Edge(it.Value()));
-  Guarded(0, [&] {
-    for (BRepTools_WireExplorer wx(wire, face); wx.More(); wx.Next())
-      ordered.push_back(wx.Current());
-    return 0;
-  });
-  if (ordered.size() == all.size()) return ordered;
-  std::vector<bool> used(all.size(), false);
-  for (const TopoDS_Edge& e : ordered)
-    for (size_t i = 0; i < all.size(); ++i)
-      if (!used[i] && all[i].IsEqual(e)) {
-        used[i] = true;
-        break;
-      }
-  for (size_t i = 0; i < all.size(); ++i)
-    if (!used[i]) ordered.push_back(all[i]);
-  return ordered;
 }
 
 void LinkRing(std::vector<CoedgeRec*>& ring) {
@@ -94,65 +53,22 @@ void KillRecord(EntityRec* rec) {
   DeleteAttributes(rec);
 }
 
-// The vertex records of the edge in iterator order (a closed edge meets its vertex twice), those
-// the body's map holds.
-void AppendVertices(const BodyContext& ctx, const TopoDS_Shape& edge,
-                    std::vector<VertexRec*>& out) {
-  for (TopoDS_Iterator it(edge); it.More(); it.Next())
-    if (VertexRec* v = ctx.FindVertex(it.Value())) out.push_back(v);
-}
-
-// A wire of a face, its edges in loop order, their records (null for an edge the body's map
-// does not hold) and the vertex records of the held ones: those of edge k end at vertexEnds[k].
-struct Loop {
-  TopoDS_Wire wire;
-  std::vector<TopoDS_Edge> edges;
-  std::vector<EdgeRec*> records;
-  std::vector<VertexRec*> vertices;
-  std::vector<size_t> vertexEnds;
-};
-
-// The loops of each face, in the order of the faces, worked out face by face in parallel: the
-// wire explorer, which orders the edges, and the lookups of the edge and vertex records only read.
-std::vector<std::vector<Loop>> LoopsOfFaces(const BodyContext& ctx) {
-  const std::vector<FaceRec*>& faces = ctx.Faces();
-  std::vector<std::vector<Loop>> loops(faces.size());
-  OSD_Parallel::For(0, static_cast<int>(faces.size()), [&](int i) {
-    const TopoDS_Face& face = faces[i]->shape;
-    for (TopoDS_Wire& w : OrderedWires(face)) {
-      Loop l;
-      l.edges = LoopEdges(w, face);
-      l.wire = std::move(w);
-      l.records.reserve(l.edges.size());
-      l.vertexEnds.reserve(l.edges.size());
-      for (const TopoDS_Edge& e : l.edges) {
-        EdgeRec* rec = ctx.FindEdge(e);
-        l.records.push_back(rec);
-        if (rec) AppendVertices(ctx, rec->shape, l.vertices);
-        l.vertexEnds.push_back(l.vertices.size());
-      }
-      loops[i].push_back(std::move(l));
-    }
-  });
-  return loops;
-}
-
 // The vertex records of each edge of the body, in the order of the edges, found in parallel.
 std::vector<std::vector<VertexRec*>> VerticesOfEdges(const BodyContext& ctx) {
   const std::vector<EdgeRec*>& edges = ctx.Edges();
   std::vector<std::vector<VertexRec*>> vertices(edges.size());
-  OSD_Parallel::For(0, static_cast<int>(edges.size()),
-                    [&](int i) { AppendVertices(ctx, edges[i]->shape, vertices[i]); });
+  ForEachInRuns(static_cast<int>(edges.size()), 64,
+                [&](int i) { AppendVertices(ctx, edges[i]->shape, vertices[i]); });
   return vertices;
 }
 }  // namespace
 
 // The faces of each vertex follow the faces, loops and coedges in order, as the coedges are made.
 void BodyContext::Build() {
-  const std::vector<std::vector<Loop>> loops = LoopsOfFaces(*this);
+  const std::vector<std::vector<FaceLoop>> loops = LoopsOfFaces(*this);
   for (size_t i = 0; i < faces_.size(); ++i) {
     FaceRec* f = faces_[i];
-    for (const Loop& l : loops[i]) {
+    for (const FaceLoop& l : loops[i]) {
       LoopRec* loop = NewRecord<LoopRec>(owned_);
       loop->face = f;
       loop->wire = l.wire;
