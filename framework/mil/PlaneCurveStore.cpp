@@ -1,10 +1,10 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
-#include <OSD_Parallel.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <unordered_map>
 
+#include "framework/mil/ParallelFor_occt.h"
 #include "framework/mil/PlaneCurveStore_occt.h"
 #include "framework/mil/QVGuard_occt.h"
 
@@ -52,7 +52,7 @@ bool SamePlace(const TopoDS_Edge& edge, const TopoDS_Face& face, const TopoDS_Ed
 // side: the curves of an edge are kept in its TShape, which no other task touches.
 template <class F>
 void PlaneCurveStore::ForEachByEdge(F fn) const {
-  OSD_Parallel::For(0, static_cast<int>(byEdge_.size()), [&](int i) {
+  ForEachInRuns(static_cast<int>(byEdge_.size()), 16, [&](int i) {
     for (size_t k : byEdge_[i]) fn(stored_[k]);
   });
 }
@@ -65,9 +65,8 @@ void PlaneCurveStore::ForEachByEdge(F fn) const {
 // the curves are put in their edges after, edge by edge in parallel.
 void PlaneCurveStore::Store(const TopTools_IndexedMapOfShape& faces) {
   std::vector<std::vector<Projected>> found(static_cast<size_t>(faces.Extent()));
-  OSD_Parallel::For(0, faces.Extent(), [&](int i) {
-    found[i] = ProjectedCurves(TopoDS::Face(faces(i + 1)));
-  });
+  ForEachInRuns(faces.Extent(), 4,
+                [&](int i) { found[i] = ProjectedCurves(TopoDS::Face(faces(i + 1))); });
   std::unordered_map<const TopoDS_TShape*, size_t> groupOf;  // byEdge_ position of each edge
   for (int i = 1; i <= faces.Extent(); ++i) {
     const TopoDS_Face& face = TopoDS::Face(faces(i));
