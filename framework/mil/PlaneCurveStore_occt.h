@@ -33,8 +33,8 @@ class PlaneCurveStore {
   };
   template <class F>
   void ForEachByEdge(F fn) const;
-  std::vector<Stored> stored_;
-  std::vector<std::vector<size_t>> byEdge_;  // stored_ positions of each edge, in stored_ order
+  std::vector<Stored> stored_;      // the entries of each edge one after the other
+  std::vector<size_t> edgeStarts_;  // where in stored_ the entries of each edge start
 };
 
 }  // namespace qv
