@@ -38,12 +38,31 @@ void Walk(const TopoDS_Shape& s, Maps& maps) {
   for (TopoDS_Iterator it(s); it.More(); it.Next()) Walk(it.Value(), maps);
 }
 
+// The faces below the shape, each use counted.
+int FaceUses(const TopoDS_Shape& s) {
+  if (s.ShapeType() == TopAbs_FACE) return 1;
+  if (s.ShapeType() > TopAbs_FACE) return 0;  // wires, edges and vertices hold no face
+  int n = 0;
+  for (TopoDS_Iterator it(s); it.More(); it.Next()) n += FaceUses(it.Value());
+  return n;
+}
+
+// Room in the maps for a body of that many face uses (a closed sheet has about three edges and
+// two vertices a face), so that they do not grow and rehash step by step.
+void MakeRoom(const TopoDS_Shape& shape, Maps& maps) {
+  const int faces = FaceUses(shape);
+  maps.faces.ReSize(faces);
+  maps.edges.ReSize(3 * faces);
+  maps.vertices.ReSize(2 * faces);
+}
+
 }  // namespace
 
 void MapSubShapes(const TopoDS_Shape& shape, TopTools_IndexedMapOfShape& vertices,
                   TopTools_IndexedMapOfShape& edges, TopTools_IndexedMapOfShape& faces) {
   if (shape.IsNull()) return;
   Maps maps{vertices, edges, faces};
+  MakeRoom(shape, maps);
   Walk(shape, maps);
 }
 
