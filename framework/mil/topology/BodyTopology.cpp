@@ -2,6 +2,7 @@
 // over the faces in map order (the loops of the faces found in parallel before it, the vertices
 // of the edges and the answers each face keeps in parallel after it), and their teardown before
 // a rebuild.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -61,11 +62,37 @@ std::vector<std::vector<VertexRec*>> VerticesOfEdges(const BodyContext& ctx) {
                 [&](int i) { AppendVertices(ctx, edges[i]->shape, vertices[i]); });
   return vertices;
 }
+
+// Room, made side by side, for the usual numbers of uses of each edge and vertex (two faces and
+// coedges for an edge, four edges and faces for a vertex), so that the serial pass that links
+// the records allocates little but the records.
+void MakeRoom(const std::vector<EdgeRec*>& edges, const std::vector<VertexRec*>& vertices) {
+  ForEachInRuns(static_cast<int>(edges.size()), 64, [&](int i) {
+    edges[i]->coedges.reserve(2);
+    edges[i]->faces.reserve(2);
+  });
+  ForEachInRuns(static_cast<int>(vertices.size()), 64, [&](int i) {
+    vertices[i]->edges.reserve(4);
+    vertices[i]->faces.reserve(4);
+  });
+}
+
+// The number of loop and coedge records the loops make.
+size_t RecordCount(const std::vector<std::vector<FaceLoop>>& loops) {
+  size_t n = 0;
+  for (const std::vector<FaceLoop>& face : loops)
+    for (const FaceLoop& l : face)
+      n += 1 + static_cast<size_t>(std::count_if(l.records.begin(), l.records.end(),
+                                                 [](const EdgeRec* e) { return e != nullptr; }));
+  return n;
+}
 }  // namespace
 
 // The faces of each vertex follow the faces, loops and coedges in order, as the coedges are made.
 void BodyContext::Build() {
   const std::vector<std::vector<FaceLoop>> loops = LoopsOfFaces(*this);
+  MakeRoom(edges_, vertices_);
+  owned_.reserve(owned_.size() + RecordCount(loops));
   for (size_t i = 0; i < faces_.size(); ++i) {
     FaceRec* f = faces_[i];
     for (const FaceLoop& l : loops[i]) {
