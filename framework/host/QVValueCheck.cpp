@@ -9,6 +9,7 @@
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
+#include <NCollection_IncAllocator.hxx>
 #include <Standard_Failure.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array2OfPnt.hxx>
@@ -188,7 +189,9 @@ std::string FirstOf(const TopTools_IndexedMapOfShape& shapes, const char* kind, 
 }
 
 std::string Check(const TopoDS_Shape& shape) {
-  TopTools_IndexedMapOfShape vertices, edges, faces;
+  // The maps live only for the check: their entries come from one pool, freed at once.
+  const Handle(NCollection_IncAllocator) pool = new NCollection_IncAllocator();
+  TopTools_IndexedMapOfShape vertices(1, pool), edges(1, pool), faces(1, pool);
   MapSubShapes(shape, vertices, edges, faces);
   std::string problem = FirstOf(vertices, "vertex", 64, [](const TopoDS_Shape& v) {
     const TopoDS_Vertex& vertex = TopoDS::Vertex(v);
