@@ -9,7 +9,7 @@
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
-#include <OSD_Parallel.hxx>
+#include <NCollection_IncAllocator.hxx>
 #include <Standard_Failure.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array2OfPnt.hxx>
@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "framework/host/QVBodyCheck_occt.h"
+#include "framework/mil/ParallelFor_occt.h"
 #include "framework/mil/QVGuard_occt.h"
 #include "framework/mil/SubShapeMaps_occt.h"
 #include "framework/util/QVConstants.h"
@@ -164,15 +165,16 @@ std::string FaceProblem(const TopoDS_Face& face, const TopTools_IndexedMapOfShap
   return {};
 }
 
-// The first problem of the shapes in map order, `check` run on them in parallel. A check that
-// fails in the kernel fails the whole check, as it does when the shapes are checked one after
-// the other, unless a shape before it has a problem.
+// The first problem of the shapes in map order, `check` run on them in parallel, in runs of
+// `grain` shapes. A check that fails in the kernel fails the whole check, as it does when the
+// shapes are checked one after the other, unless a shape before it has a problem.
 template <class Check>
-std::string FirstOf(const TopTools_IndexedMapOfShape& shapes, const char* kind, Check check) {
+std::string FirstOf(const TopTools_IndexedMapOfShape& shapes, const char* kind, int grain,
+                    Check check) {
   const int n = shapes.Extent();
   std::vector<std::string> problems(static_cast<size_t>(n));
   std::vector<char> failed(static_cast<size_t>(n), 0);
-  OSD_Parallel::For(0, n, [&](int i) {
+  ForEachInRuns(n, grain, [&](int i) {
     failed[i] = Guarded(char(1), [&] {
       problems[i] = check(shapes(i + 1));
       return char(0);
@@ -187,19 +189,21 @@ std::string FirstOf(const TopTools_IndexedMapOfShape& shapes, const char* kind, 
 }
 
 std::string Check(const TopoDS_Shape& shape) {
-  TopTools_IndexedMapOfShape vertices, edges, faces;
+  // The maps live only for the check: their entries come from one pool, freed at once.
+  const Handle(NCollection_IncAllocator) pool = new NCollection_IncAllocator();
+  TopTools_IndexedMapOfShape vertices(1, pool), edges(1, pool), faces(1, pool);
   MapSubShapes(shape, vertices, edges, faces);
-  std::string problem = FirstOf(vertices, "vertex", [](const TopoDS_Shape& v) {
+  std::string problem = FirstOf(vertices, "vertex", 64, [](const TopoDS_Shape& v) {
     const TopoDS_Vertex& vertex = TopoDS::Vertex(v);
     return Sound(BRep_Tool::Pnt(vertex).XYZ()) && Sound(BRep_Tool::Tolerance(vertex))
                ? std::string()
                : std::string("coordinates or tolerance not finite or beyond 1e+08");
   });
   if (problem.empty())
-    problem =
-        FirstOf(edges, "edge", [](const TopoDS_Shape& e) { return EdgeProblem(TopoDS::Edge(e)); });
+    problem = FirstOf(edges, "edge", 16,
+                      [](const TopoDS_Shape& e) { return EdgeProblem(TopoDS::Edge(e)); });
   if (problem.empty())
-    problem = FirstOf(faces, "face",
+    problem = FirstOf(faces, "face", 4,
                       [&](const TopoDS_Shape& f) { return FaceProblem(TopoDS::Face(f), edges); });
   return problem;
 }

@@ -31,7 +31,10 @@ class PlaneCurveStore {
     TopoDS_Face face;
     Handle(Geom2d_Curve) curve;
   };
-  std::vector<Stored> stored_;
+  template <class F>
+  void ForEachByEdge(F fn) const;
+  std::vector<Stored> stored_;      // the entries of each edge one after the other
+  std::vector<size_t> edgeStarts_;  // where in stored_ the entries of each edge start
 };
 
 }  // namespace qv

@@ -1,17 +1,15 @@
 // Loops, coedges, partners and ancestor tables of a body context, built in one linear pass
-// over the faces in map order (the loops of each face found in parallel before it, the answers
-// each face keeps in parallel after it), and their teardown before a rebuild.
-#include <BRepTools.hxx>
-#include <BRepTools_WireExplorer.hxx>
-#include <OSD_Parallel.hxx>
-#include <TopExp.hxx>
-#include <TopoDS.hxx>
-#include <TopoDS_Iterator.hxx>
+// over the faces in map order (the loops of the faces found in parallel before it, the vertices
+// of the edges and the answers each face keeps in parallel after it), and their teardown before
+// a rebuild.
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "framework/mil/BodyContext_occt.h"
 #include "framework/mil/ContextRegistry.h"
-#include "framework/mil/QVGuard_occt.h"
+#include "framework/mil/ParallelFor_occt.h"
+#include "framework/mil/topology/FaceLoops_occt.h"
 #include "framework/mil/topology/FaceNeighbours_occt.h"
 
 namespace qv {
@@ -24,44 +22,6 @@ R* NewRecord(Owned& owned) {
   R* r = rec.get();
   owned.push_back(std::move(rec));
   return r;
-}
-
-// The wires of the face, the outer one first, the others in iterator order.
-std::vector<TopoDS_Wire> OrderedWires(const TopoDS_Face& face) {
-  std::vector<TopoDS_Wire> wires;
-  for (TopoDS_Iterator it(face); it.More(); it.Next())
-    if (it.Value().ShapeType() == TopAbs_WIRE) wires.push_back(TopoDS::Wire(it.Value()));
-  const TopoDS_Wire outer = Guarded(TopoDS_Wire(), [&] { return BRepTools::OuterWire(face); });
-  for (size_t i = 1; i < wires.size(); ++i)
-    if (wires[i].IsSame(outer)) {
-      std::rotate(wires.begin(), wires.begin() + i, wires.begin() + i + 1);
-      break;
-    }
-  return wires;
-}
-
-// The edges of the wire in connection order (wire explorer); edges the explorer skips follow
-// in iterator order so that every use of an edge gets its coedge.
-std::vector<TopoDS_Edge> LoopEdges(const TopoDS_Wire& wire, const TopoDS_Face& face) {
-  std::vector<TopoDS_Edge> all, ordered;
-  for (TopoDS_Iterator it(wire); it.More(); it.Next())
-    if (it.Value().ShapeType() == TopAbs_EDGE) all.push_back(TopoDS::Edge(it.Value()));
-  Guarded(0, [&] {
-    for (BRepTools_WireExplorer wx(wire, face); wx.More(); wx.Next())
-      ordered.push_back(wx.Current());
-    return 0;
-  });
-  if (ordered.size() == all.size()) return ordered;
-  std::vector<bool> used(all.size(), false);
-  for (const TopoDS_Edge& e : ordered)
-    for (size_t i = 0; i < all.size(); ++i)
-      if (!used[i] && all[i].IsEqual(e)) {
-        used[i] = true;
-        break;
-      }
-  for (size_t i = 0; i < all.size(); ++i)
-    if (!used[i]) ordered.push_back(all[i]);
-  return ordered;
 }
 
 void LinkRing(std::vector<CoedgeRec*>& ring) {
@@ -94,43 +54,54 @@ void KillRecord(EntityRec* rec) {
   DeleteAttributes(rec);
 }
 
-// A wire of a face, its edges in loop order and their records (null for an edge the body's
-// map does not hold).
-struct Loop {
-  TopoDS_Wire wire;
-  std::vector<TopoDS_Edge> edges;
-  std::vector<EdgeRec*> records;
-};
+// The vertex records of each edge of the body, in the order of the edges, found in parallel.
+std::vector<std::vector<VertexRec*>> VerticesOfEdges(const BodyContext& ctx) {
+  const std::vector<EdgeRec*>& edges = ctx.Edges();
+  std::vector<std::vector<VertexRec*>> vertices(edges.size());
+  ForEachInRuns(static_cast<int>(edges.size()), 64,
+                [&](int i) { AppendVertices(ctx, edges[i]->shape, vertices[i]); });
+  return vertices;
+}
 
-// The loops of each face, in the order of the faces, worked out face by face in parallel: the
-// wire explorer, which orders the edges, and the lookups of the edge records only read.
-std::vector<std::vector<Loop>> LoopsOfFaces(const BodyContext& ctx) {
-  const std::vector<FaceRec*>& faces = ctx.Faces();
-  std::vector<std::vector<Loop>> loops(faces.size());
-  OSD_Parallel::For(0, static_cast<int>(faces.size()), [&](int i) {
-    const TopoDS_Face& face = faces[i]->shape;
-    for (TopoDS_Wire& w : OrderedWires(face)) {
-      std::vector<TopoDS_Edge> edges = LoopEdges(w, face);
-      std::vector<EdgeRec*> records;
-      records.reserve(edges.size());
-      for (const TopoDS_Edge& e : edges) records.push_back(ctx.FindEdge(e));
-      loops[i].push_back({std::move(w), std::move(edges), std::move(records)});
-    }
+// Room, made side by side, for the usual numbers of uses of each edge and vertex (two faces and
+// coedges for an edge, four edges and faces for a vertex), so that the serial pass that links
+// the records allocates little but the records.
+void MakeRoom(const std::vector<EdgeRec*>& edges, const std::vector<VertexRec*>& vertices) {
+  ForEachInRuns(static_cast<int>(edges.size()), 64, [&](int i) {
+    edges[i]->coedges.reserve(2);
+    edges[i]->faces.reserve(2);
   });
-  return loops;
+  ForEachInRuns(static_cast<int>(vertices.size()), 64, [&](int i) {
+    vertices[i]->edges.reserve(4);
+    vertices[i]->faces.reserve(4);
+  });
+}
+
+// The number of loop and coedge records the loops make.
+size_t RecordCount(const std::vector<std::vector<FaceLoop>>& loops) {
+  size_t n = 0;
+  for (const std::vector<FaceLoop>& face : loops)
+    for (const FaceLoop& l : face)
+      n += 1 + static_cast<size_t>(std::count_if(l.records.begin(), l.records.end(),
+                                                 [](const EdgeRec* e) { return e != nullptr; }));
+  return n;
 }
 }  // namespace
 
+// The faces of each vertex follow the faces, loops and coedges in order, as the coedges are made.
 void BodyContext::Build() {
-  const std::vector<std::vector<Loop>> loops = LoopsOfFaces(*this);
+  const std::vector<std::vector<FaceLoop>> loops = LoopsOfFaces(*this);
+  MakeRoom(edges_, vertices_);
+  owned_.reserve(owned_.size() + RecordCount(loops));
   for (size_t i = 0; i < faces_.size(); ++i) {
     FaceRec* f = faces_[i];
-    for (const Loop& l : loops[i]) {
+    for (const FaceLoop& l : loops[i]) {
       LoopRec* loop = NewRecord<LoopRec>(owned_);
       loop->face = f;
       loop->wire = l.wire;
       loop->isOuter = f->loops.empty();
       f->loops.push_back(loop);
+      loop->coedges.reserve(l.edges.size());
       for (size_t k = 0; k < l.edges.size(); ++k) {
         EdgeRec* edge = l.records[k];
         if (!edge) continue;
@@ -142,20 +113,17 @@ void BodyContext::Build() {
         loop->coedges.push_back(c);
         c->edge->coedges.push_back(c);
         AppendOnce(c->edge->faces, f);
+        for (size_t v = k == 0 ? 0 : l.vertexEnds[k - 1]; v < l.vertexEnds[k]; ++v)
+          AppendOnce(l.vertices[v]->faces, f);
       }
       LinkRing(loop->coedges);
     }
   }
-  for (EdgeRec* e : edges_) {
-    LinkPartners(e);
-    for (TopoDS_Iterator it(e->shape); it.More(); it.Next())
-      if (VertexRec* v = FindVertex(it.Value())) AppendOnce(v->edges, e);
+  const std::vector<std::vector<VertexRec*>> vertices = VerticesOfEdges(*this);
+  for (size_t i = 0; i < edges_.size(); ++i) {
+    LinkPartners(edges_[i]);
+    for (VertexRec* v : vertices[i]) AppendOnce(v->edges, edges_[i]);
   }
-  for (FaceRec* f : faces_)
-    for (LoopRec* l : f->loops)
-      for (CoedgeRec* c : l->coedges)
-        for (TopoDS_Iterator it(c->edge->shape); it.More(); it.Next())
-          if (VertexRec* v = FindVertex(it.Value())) AppendOnce(v->faces, f);
   KeepFaceAnswers(faces_);
 }
 

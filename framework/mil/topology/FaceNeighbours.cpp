@@ -1,11 +1,11 @@
 // The topology answers kept per face record. Neighbours follow the face's coedge order, then
 // face index across each edge; vertices the coedge order, each coedge's start then its end.
-#include <OSD_Parallel.hxx>
 #include <TopExp.hxx>
 #include <algorithm>
 #include <functional>
 #include <unordered_set>
 
+#include "framework/mil/ParallelFor_occt.h"
 #include "framework/mil/topology/FaceNeighbours_occt.h"
 #include "framework/mil/topology/FaceWalk_occt.h"
 
@@ -64,7 +64,7 @@ void KeepAnswers(FaceRec* f) {
 }  // namespace
 
 void KeepFaceAnswers(const std::vector<FaceRec*>& faces) {
-  OSD_Parallel::For(0, static_cast<int>(faces.size()), [&](int i) { KeepAnswers(faces[i]); });
+  ForEachInRuns(static_cast<int>(faces.size()), 8, [&](int i) { KeepAnswers(faces[i]); });
 }
 
 void DropFaceAnswers(FaceRec* f) {
