@@ -33,6 +33,7 @@
 
 #include "framework/host/QVBodyCheck_occt.h"
 #include "framework/host/QVPlainShell_occt.h"
+#include "framework/mil/ParallelFor_occt.h"
 #include "framework/mil/QVGuard_occt.h"
 #include "framework/mil/SubShapeMaps_occt.h"
 
@@ -72,7 +73,8 @@ struct Maps {
   TopTools_IndexedMapOfShape vertices, edges, faces;
 };
 
-// The vertices of the edge on its curves (the ends of its range).
+// The vertices of the edge on its curves (the ends of its range). The check asks the edge's own
+// curves only, so it is made once per edge, whichever face the edge is met in.
 std::string VertexError(const TopoDS_Shape& edge, const Maps& maps) {
   for (TopExp_Explorer v(edge, TopAbs_VERTEX); v.More(); v.Next()) {
     Handle(BRepCheck_Vertex) vertex = new BRepCheck_Vertex(TopoDS::Vertex(v.Current()));
@@ -91,14 +93,48 @@ std::string WireError(const TopoDS_Shape& wire, const TopoDS_Face& face, int ind
   return Named("face", index, FirstError(check));
 }
 
+// The checks of the vertices on their own and of the ends of each edge, by index less one; a
+// check that failed in the kernel is marked failed.
+struct VertexChecks {
+  std::vector<std::string> vertexErrors, endErrors;
+  std::vector<char> vertexFailed, endsFailed;
+};
+
+VertexChecks CheckVertices(const Maps& maps) {
+  const int vertices = maps.vertices.Extent(), edges = maps.edges.Extent();
+  VertexChecks checks{std::vector<std::string>(vertices), std::vector<std::string>(edges),
+                      std::vector<char>(vertices, 0), std::vector<char>(edges, 0)};
+  ForEachInRuns(vertices + edges, 32, [&](int i) {
+    if (i < vertices) {
+      checks.vertexFailed[i] = Guarded(char(1), [&] {
+        checks.vertexErrors[i] =
+            Named("vertex", i + 1,
+                  FirstError(new BRepCheck_Vertex(TopoDS::Vertex(maps.vertices(i + 1)))));
+        return char(0);
+      });
+      return;
+    }
+    const int e = i - vertices;
+    checks.endsFailed[e] = Guarded(char(1), [&] {
+      checks.endErrors[e] = VertexError(maps.edges(e + 1), maps);
+      return char(0);
+    });
+  });
+  return checks;
+}
+
 // The edges of `of` (the face or one of its wires) in the face, each with its vertices.
-std::string EdgeError(const TopoDS_Shape& of, const TopoDS_Face& face, const Maps& maps) {
+std::string EdgeError(const TopoDS_Shape& of, const TopoDS_Face& face, const Maps& maps,
+                      const VertexChecks& ends) {
   std::string error;
   for (TopExp_Explorer e(of, TopAbs_EDGE); error.empty() && e.More(); e.Next()) {
     Handle(BRepCheck_Edge) edge = new BRepCheck_Edge(TopoDS::Edge(e.Current()));
     edge->InContext(face);
-    error = Named("edge", maps.edges.FindIndex(e.Current()), FirstError(edge));
-    if (error.empty()) error = VertexError(e.Current(), maps);
+    const int index = maps.edges.FindIndex(e.Current());
+    error = Named("edge", index, FirstError(edge));
+    if (!error.empty()) break;
+    if (ends.endsFailed[index - 1]) throw Standard_Failure("the check of an edge's ends failed");
+    error = ends.endErrors[index - 1];
   }
   return error;
 }
@@ -162,7 +198,7 @@ struct PieceErrors {
   std::string face, wire, edge;
 };
 
-PieceErrors CheckPiece(const FacePiece& piece, const Maps& maps) {
+PieceErrors CheckPiece(const FacePiece& piece, const Maps& maps, const VertexChecks& ends) {
   const TopoDS_Face& face = TopoDS::Face(maps.faces(piece.face));
   const std::string failed = "the check of face " + std::to_string(piece.face) + " failed";
   PieceErrors errors;
@@ -178,13 +214,13 @@ PieceErrors CheckPiece(const FacePiece& piece, const Maps& maps) {
         error = WireError(w.Current(), face, piece.face);
       return error;
     });
-    if (errors.wire.empty()) check(errors.edge, [&] { return EdgeError(face, face, maps); });
+    if (errors.wire.empty()) check(errors.edge, [&] { return EdgeError(face, face, maps, ends); });
     return errors;
   }
   const TopoDS_Face& wireFace = piece.wireInPart ? piece.part : face;
   check(errors.wire, [&] { return WireError(piece.wire, wireFace, piece.face); });
   if (errors.wire.empty())
-    check(errors.edge, [&] { return EdgeError(piece.wire, piece.part, maps); });
+    check(errors.edge, [&] { return EdgeError(piece.wire, piece.part, maps, ends); });
   return errors;
 }
 
@@ -222,44 +258,33 @@ std::string ShellError(const TopoDS_Shape& shape) {
 }
 
 // The vertices on their own, then the faces, then the shells: the first error in that order.
-// All are checked in one parallel pass, the shells (one long task on a large body) first so
-// that they run beside the faces rather than after them. A vertex whose check fails in the
-// kernel fails the whole check, as it did when the vertices were checked one after the other
-// before the faces; a shell check that fails does so only where no vertex or face has an error.
+// The vertices and the ends of the edges are checked side by side first; then the pieces of the
+// faces and the shells in one parallel pass, the shells first so that they run beside the faces
+// rather than after them. A vertex whose check fails in the kernel fails the whole check, as it
+// did when the vertices were checked one after the other before the faces; a shell check that
+// fails does so only where no vertex or face has an error.
 std::string TopologicalError(const TopoDS_Shape& shape) {
   const Maps maps(shape);
-  const int vertices = maps.vertices.Extent();
+  const VertexChecks vertices = CheckVertices(maps);
+  for (size_t i = 0; i < vertices.vertexErrors.size(); ++i) {
+    if (vertices.vertexFailed[i]) throw Standard_Failure("a vertex check failed in the kernel");
+    if (!vertices.vertexErrors[i].empty()) return vertices.vertexErrors[i];
+  }
   const std::vector<FacePiece> pieces = FacePieces(maps);
-  const int n = vertices + static_cast<int>(pieces.size());
-  std::vector<std::string> vertexErrors(static_cast<size_t>(vertices));
   std::vector<PieceErrors> pieceErrors(pieces.size());
-  std::vector<char> failed(static_cast<size_t>(vertices), 0);
   std::string shellError;
   std::exception_ptr shellFailure;
-  OSD_Parallel::For(-1, n, [&](int i) {
-    if (i < 0) {
-      try {
-        shellError = ShellError(shape);
-      } catch (...) {
-        shellFailure = std::current_exception();
-      }
+  OSD_Parallel::For(-1, static_cast<int>(pieces.size()), [&](int i) {
+    if (i >= 0) {
+      pieceErrors[i] = CheckPiece(pieces[i], maps, vertices);
       return;
     }
-    if (i < vertices) {
-      failed[i] = Guarded(char(1), [&] {
-        vertexErrors[i] =
-            Named("vertex", i + 1,
-                  FirstError(new BRepCheck_Vertex(TopoDS::Vertex(maps.vertices(i + 1)))));
-        return char(0);
-      });
-      return;
+    try {
+      shellError = ShellError(shape);
+    } catch (...) {
+      shellFailure = std::current_exception();
     }
-    pieceErrors[i - vertices] = CheckPiece(pieces[i - vertices], maps);
   });
-  for (int i = 0; i < vertices; ++i) {
-    if (failed[i]) throw Standard_Failure("a vertex check failed in the kernel");
-    if (!vertexErrors[i].empty()) return vertexErrors[i];
-  }
   for (size_t first = 0; first < pieces.size();) {
     const std::string error = FaceError(pieces, pieceErrors, first);
     if (!error.empty()) return error;
