@@ -4,14 +4,15 @@
 // (QVHostLoadBody: the read with its checks and the body), and the whole recognition as
 // zqv-recognize runs it (manager 3 on the body that load made: the thickness at the largest
 // planar face, RecognizeFeatures, reading the features and the faces left back, Terminate),
-// the three one after the other in each run, as the counters read_ms, load_ms and
-// recognition_ms. The reference face is found once per part, on a body of its own, and taken
-// by its place in the face list: choosing it asks the faces' geometry, which would otherwise
-// be worked out, untimed, before the recognition, as it is not for a caller who names a face. Then the start of a process: zqv-recognize with no argument (a usage error) and
-// on samples/as-azv-clamp.brep. Last, the recognition of the generated plates of 25 to 1,600
-// dimples with its instructions per face (where the machine has a hardware counter). Prints
-// recognition / read (target under 10 %) and load / read (target under 110 %) per part, the two
-// starts in milliseconds, and the instructions per face at 1,600 dimples over those at 25
+// the three one after the other, three times in each run, as the counters read_ms, load_ms and
+// recognition_ms (their means in the run). The reference face is found once per part, on a
+// body of its own, and taken by its place in the face list: choosing it asks the faces'
+// geometry, which would otherwise be worked out, untimed, before the recognition, as it is not
+// for a caller who names a face. Then the start of a process: zqv-recognize with no argument (a
+// usage error) and on samples/as-azv-clamp.brep. Last, the recognition of the generated plates of
+// 25 to 1,600 dimples with its instructions per face (where the machine has a hardware counter).
+// Prints recognition / read (target under 10 %) and load / read (target under 110 %) per part, the
+// two starts in milliseconds, and the instructions per face at 1,600 dimples over those at 25
 // (target under 1.3).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -159,10 +160,15 @@ std::string Median(const std::string& name, int iterations) {
   return name + "/iterations:" + std::to_string(iterations) + "/repeats:5/real_time_median";
 }
 
+// The iterations of each run of a part. The machines this runs on swing in speed from second to
+// second (a read of thelio-major takes 1.4 to 3.1 s on the same build): each run takes the mean
+// of three reads, loads and recognitions, so that one slow moment moves a run less.
+constexpr int kPartIterations = 3;
+
 // The parts, then the starts and the dimpled plates.
 void Register() {
   for (int part = 0; part < static_cast<int>(std::size(kParts)); ++part)
-    FiveRuns(benchmark::RegisterBenchmark(kParts[part], BM_Part, part), 1);
+    FiveRuns(benchmark::RegisterBenchmark(kParts[part], BM_Part, part), kPartIterations);
   FiveRuns(benchmark::RegisterBenchmark("start/usage-error", BM_StartUsageError), 20);
   FiveRuns(benchmark::RegisterBenchmark("start/sample", BM_StartSample), 20);
   for (int dimples : {25, 100, 400, 1600})
@@ -171,7 +177,7 @@ void Register() {
 
 void PrintRatios(const bench::RatioReporter& reporter) {
   for (const char* part : kParts) {
-    const std::string median = Median(part, 1), of = std::string(", ") + part;
+    const std::string median = Median(part, kPartIterations), of = std::string(", ") + part;
     reporter.PrintCounterShare(median, "recognition_ms", "read_ms",
                                ("recognition / STEP read" + of).c_str(), 10.0);
     reporter.PrintCounterShare(median, "load_ms", "read_ms", ("load / bare STEP read" + of).c_str(),
