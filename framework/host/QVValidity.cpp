@@ -133,6 +133,11 @@ std::string EdgeError(const TopoDS_Shape& of, const TopoDS_Face& face, const Map
     const int index = maps.edges.FindIndex(e.Current());
     error = Named("edge", index, FirstError(edge));
     if (!error.empty()) break;
+    // An edge the maps do not hold has no checked ends: they are checked here.
+    if (index == 0) {
+      error = VertexError(e.Current(), maps);
+      continue;
+    }
     if (ends.endsFailed[index - 1]) throw Standard_Failure("the check of an edge's ends failed");
     error = ends.endErrors[index - 1];
   }
