@@ -32,8 +32,8 @@
 #include <vector>
 
 #include "framework/host/QVBodyCheck_occt.h"
+#include "framework/host/QVItemChecks_occt.h"
 #include "framework/host/QVPlainShell_occt.h"
-#include "framework/mil/ParallelFor_occt.h"
 #include "framework/mil/QVGuard_occt.h"
 #include "framework/mil/SubShapeMaps_occt.h"
 
@@ -93,39 +93,9 @@ std::string WireError(const TopoDS_Shape& wire, const TopoDS_Face& face, int ind
   return Named("face", index, FirstError(check));
 }
 
-// The checks of the vertices on their own and of the ends of each edge, by index less one; a
-// check that failed in the kernel is marked failed.
-struct VertexChecks {
-  std::vector<std::string> vertexErrors, endErrors;
-  std::vector<char> vertexFailed, endsFailed;
-};
-
-VertexChecks CheckVertices(const Maps& maps) {
-  const int vertices = maps.vertices.Extent(), edges = maps.edges.Extent();
-  VertexChecks checks{std::vector<std::string>(vertices), std::vector<std::string>(edges),
-                      std::vector<char>(vertices, 0), std::vector<char>(edges, 0)};
-  ForEachInRuns(vertices + edges, 32, [&](int i) {
-    if (i < vertices) {
-      checks.vertexFailed[i] = Guarded(char(1), [&] {
-        checks.vertexErrors[i] =
-            Named("vertex", i + 1,
-                  FirstError(new BRepCheck_Vertex(TopoDS::Vertex(maps.vertices(i + 1)))));
-        return char(0);
-      });
-      return;
-    }
-    const int e = i - vertices;
-    checks.endsFailed[e] = Guarded(char(1), [&] {
-      checks.endErrors[e] = VertexError(maps.edges(e + 1), maps);
-      return char(0);
-    });
-  });
-  return checks;
-}
-
 // The edges of `of` (the face or one of its wires) in the face, each with its vertices.
 std::string EdgeError(const TopoDS_Shape& of, const TopoDS_Face& face, const Maps& maps,
-                      const VertexChecks& ends) {
+                      const ItemChecks& ends) {
   std::string error;
   for (TopExp_Explorer e(of, TopAbs_EDGE); error.empty() && e.More(); e.Next()) {
     Handle(BRepCheck_Edge) edge = new BRepCheck_Edge(TopoDS::Edge(e.Current()));
@@ -138,8 +108,8 @@ std::string EdgeError(const TopoDS_Shape& of, const TopoDS_Face& face, const Map
       error = VertexError(e.Current(), maps);
       continue;
     }
-    if (ends.endsFailed[index - 1]) throw Standard_Failure("the check of an edge's ends failed");
-    error = ends.endErrors[index - 1];
+    if (ends.failed[index - 1]) throw Standard_Failure("the check of an edge's ends failed");
+    error = ends.problems[index - 1];
   }
   return error;
 }
@@ -157,6 +127,7 @@ struct FacePiece {
   TopoDS_Face part;         // null: the face on its own, or all of it when not checked by wires
   TopoDS_Shape wire;        // the wire, in the face as in `part`
   bool wireInPart = false;  // the wire's check gives the same answer in `part`
+  bool wholeFace = false;   // the face's own piece holds all of the face
 };
 
 bool ByWires(const TopoDS_Shape& face) {
@@ -184,8 +155,8 @@ std::vector<FacePiece> FacePieces(const Maps& maps) {
   BRep_Builder builder;
   for (int f = 1; f <= maps.faces.Extent(); ++f) {
     const TopoDS_Face& face = TopoDS::Face(maps.faces(f));
-    pieces.push_back({f, TopoDS_Face(), TopoDS_Shape()});
-    if (!ByWires(face)) continue;
+    pieces.push_back({f, TopoDS_Face(), TopoDS_Shape(), false, !ByWires(face)});
+    if (pieces.back().wholeFace) continue;
     const bool standAlone = WiresStandAlone(face);
     for (TopoDS_Iterator w(face); w.More(); w.Next()) {
       TopoDS_Face part = TopoDS::Face(face.EmptyCopied());
@@ -203,7 +174,7 @@ struct PieceErrors {
   std::string face, wire, edge;
 };
 
-PieceErrors CheckPiece(const FacePiece& piece, const Maps& maps, const VertexChecks& ends) {
+PieceErrors CheckPiece(const FacePiece& piece, const Maps& maps, const ItemChecks& ends) {
   const TopoDS_Face& face = TopoDS::Face(maps.faces(piece.face));
   const std::string failed = "the check of face " + std::to_string(piece.face) + " failed";
   PieceErrors errors;
@@ -212,7 +183,7 @@ PieceErrors CheckPiece(const FacePiece& piece, const Maps& maps, const VertexChe
   if (piece.part.IsNull()) {
     check(errors.face,
           [&] { return Named("face", piece.face, FirstError(new BRepCheck_Face(face))); });
-    if (!errors.face.empty() || ByWires(face)) return errors;
+    if (!errors.face.empty() || !piece.wholeFace) return errors;
     check(errors.wire, [&] {
       std::string error;
       for (TopExp_Explorer w(face, TopAbs_WIRE); error.empty() && w.More(); w.Next())
@@ -263,25 +234,29 @@ std::string ShellError(const TopoDS_Shape& shape) {
 }
 
 // The vertices on their own, then the faces, then the shells: the first error in that order.
-// The vertices and the ends of the edges are checked side by side first; then the pieces of the
-// faces and the shells in one parallel pass, the shells first so that they run beside the faces
+// The vertices are checked side by side first, then the ends of the edges; then the pieces of
+// the faces and the shells in one parallel pass, the shells first so that they run beside the faces
 // rather than after them. A vertex whose check fails in the kernel fails the whole check, as it
 // did when the vertices were checked one after the other before the faces; a shell check that
 // fails does so only where no vertex or face has an error.
 std::string TopologicalError(const TopoDS_Shape& shape) {
   const Maps maps(shape);
-  const VertexChecks vertices = CheckVertices(maps);
-  for (size_t i = 0; i < vertices.vertexErrors.size(); ++i) {
-    if (vertices.vertexFailed[i]) throw Standard_Failure("a vertex check failed in the kernel");
-    if (!vertices.vertexErrors[i].empty()) return vertices.vertexErrors[i];
-  }
+  const std::string vertexError = FirstProblem(
+      CheckItems(maps.vertices.Extent(), 64,
+                 [&](int i) {
+                   return FirstError(new BRepCheck_Vertex(TopoDS::Vertex(maps.vertices(i + 1))));
+                 }),
+      "vertex");
+  if (!vertexError.empty()) return vertexError;
+  const ItemChecks ends = CheckItems(maps.edges.Extent(), 16,
+                                     [&](int e) { return VertexError(maps.edges(e + 1), maps); });
   const std::vector<FacePiece> pieces = FacePieces(maps);
   std::vector<PieceErrors> pieceErrors(pieces.size());
   std::string shellError;
   std::exception_ptr shellFailure;
   OSD_Parallel::For(-1, static_cast<int>(pieces.size()), [&](int i) {
     if (i >= 0) {
-      pieceErrors[i] = CheckPiece(pieces[i], maps, vertices);
+      pieceErrors[i] = CheckPiece(pieces[i], maps, ends);
       return;
     }
     try {

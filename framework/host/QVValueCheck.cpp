@@ -10,7 +10,6 @@
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
 #include <NCollection_IncAllocator.hxx>
-#include <Standard_Failure.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 #include <TopExp_Explorer.hxx>
@@ -20,10 +19,9 @@
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <cmath>
-#include <vector>
 
 #include "framework/host/QVBodyCheck_occt.h"
-#include "framework/mil/ParallelFor_occt.h"
+#include "framework/host/QVItemChecks_occt.h"
 #include "framework/mil/QVGuard_occt.h"
 #include "framework/mil/SubShapeMaps_occt.h"
 #include "framework/util/QVConstants.h"
@@ -165,27 +163,13 @@ std::string FaceProblem(const TopoDS_Face& face, const TopTools_IndexedMapOfShap
   return {};
 }
 
-// The first problem of the shapes in map order, `check` run on them in parallel, in runs of
-// `grain` shapes. A check that fails in the kernel fails the whole check, as it does when the
-// shapes are checked one after the other, unless a shape before it has a problem.
+// The first problem of the shapes in map order, `check` run on them side by side in runs of
+// `grain` shapes.
 template <class Check>
 std::string FirstOf(const TopTools_IndexedMapOfShape& shapes, const char* kind, int grain,
                     Check check) {
-  const int n = shapes.Extent();
-  std::vector<std::string> problems(static_cast<size_t>(n));
-  std::vector<char> failed(static_cast<size_t>(n), 0);
-  ForEachInRuns(n, grain, [&](int i) {
-    failed[i] = Guarded(char(1), [&] {
-      problems[i] = check(shapes(i + 1));
-      return char(0);
-    });
-  });
-  for (int i = 0; i < n; ++i) {
-    if (failed[i]) throw Standard_Failure("a check failed in the kernel");
-    if (!problems[i].empty())
-      return std::string(kind) + " " + std::to_string(i + 1) + ": " + problems[i];
-  }
-  return {};
+  return FirstProblem(
+      CheckItems(shapes.Extent(), grain, [&](int i) { return check(shapes(i + 1)); }), kind);
 }
 
 std::string Check(const TopoDS_Shape& shape) {
